@@ -1,0 +1,44 @@
+#pragma once
+
+#include "console/terminal.h"
+
+namespace talvenor {
+
+// Standard input and output as the program's terminal. Reads wait with
+// poll(); SIGTERM, SIGHUP and SIGINT end a wait as ReadStatus::Stopped and
+// SIGWINCH as ReadStatus::Resized, through a self-pipe so no signal is lost
+// between checks.
+class PosixTerminal : public Terminal {
+ public:
+  PosixTerminal(int input_fd, int output_fd);
+  ~PosixTerminal() override;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+
+  bool write(std::string_view bytes) override;
+  ReadResult read(std::uint8_t* buffer, std::size_t capacity, int timeout_ms) override;
+  TerminalSize size() const override;
+
+ private:
+  int in_;
+  int out_;
+};
+
+// Raw keyboard mode on a terminal for as long as it lives: no echo, no line
+// buffering, no signal keys (Ctrl+C comes as 3, Ctrl+Z as 26). Restored by
+// the destructor and, should the program end another way, at exit.
+class RawMode {
+ public:
+  explicit RawMode(int fd);
+  ~RawMode();
+  RawMode(const RawMode&) = delete;
+  RawMode& operator=(const RawMode&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+};
+
+bool is_terminal(int fd);
+
+}  // namespace talvenor

@@ -1,0 +1,102 @@
+#include "console/text_format.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace talvenor {
+
+namespace {
+
+// `spec` is one conversion built by format_pieces from a checked format, with
+// the conversion letter matching the type of `value`.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+template <typename T>
+std::string format_one(const std::string& spec, T value) {
+  int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+  if (n <= 0) return {};
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), spec.c_str(), value);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+void format_pieces(const char* format, va_list args, const TextPieceSink& sink) {
+  va_list ap;
+  va_copy(ap, args);
+  const char* p = format;
+  const char* literal = p;
+  auto flush_literal = [&](const char* end) {
+    if (end > literal) sink(std::string_view(literal, static_cast<std::size_t>(end - literal)), true);
+  };
+  while (*p) {
+    if (*p != '%') {
+      ++p;
+      continue;
+    }
+    flush_literal(p);
+    const char* start = p++;
+    if (*p == '%') {
+      sink("%", true);
+      literal = ++p;
+      continue;
+    }
+    std::string spec = "%";
+    while (*p && std::strchr("-+ #0", *p)) spec += *p++;
+    if (*p == '*') {
+      spec += std::to_string(va_arg(ap, int));
+      ++p;
+    }
+    while (*p >= '0' && *p <= '9') spec += *p++;
+    if (*p == '.') {
+      spec += *p++;
+      if (*p == '*') {
+        spec += std::to_string(va_arg(ap, int));
+        ++p;
+      }
+      while (*p >= '0' && *p <= '9') spec += *p++;
+    }
+    char length = 0;
+    if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
+    char conversion = *p ? *p++ : '\0';
+    std::string text;
+    switch (conversion) {
+      case 'd':
+      case 'i':
+        if (length == 'l') text = format_one(spec + "ld", va_arg(ap, long));
+        else if (length == 'z') text = format_one(spec + "zd", va_arg(ap, std::ptrdiff_t));
+        else text = format_one(spec + "d", va_arg(ap, int));
+        break;
+      case 'u':
+      case 'x':
+      case 'X':
+        if (length == 'l') text = format_one(spec + "l" + conversion, va_arg(ap, unsigned long));
+        else if (length == 'z') text = format_one(spec + "z" + conversion, va_arg(ap, std::size_t));
+        else text = format_one(spec + conversion, va_arg(ap, unsigned));
+        break;
+      case 'c':
+        text = format_one(spec + "c", va_arg(ap, int));
+        break;
+      case 's': {
+        const char* s = va_arg(ap, const char*);
+        text = format_one(spec + "s", s ? s : "(null)");
+        break;
+      }
+      default:
+        // Not a conversion this program uses: shown as it stands.
+        sink(std::string_view(start, static_cast<std::size_t>(p - start)), true);
+        literal = p;
+        continue;
+    }
+    sink(text, false);
+    literal = p;
+  }
+  flush_literal(p);
+  va_end(ap);
+}
+
+}  // namespace talvenor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace talvenor {
+
+// One field of the database, from its 32-byte descriptor.
+struct FieldDescriptor {
+  char name[12] = {};  // the bytes before the first NUL, all 11 when there is none
+  char type = 0;       // C, N, D, L or M in a dBASE III file; others carried along
+  std::uint8_t length = 0;
+  std::uint8_t decimals = 0;
+};
+
+// The fields of the database in descriptor order, numbered from 1.
+struct FieldTable {
+  static constexpr int kMaxFields = 50;
+  FieldDescriptor fields[kMaxFields];
+  int count = 0;
+
+  // Field number i, 1 to count.
+  const FieldDescriptor& field(int i) const { return fields[i - 1]; }
+};
+
+// The memory variable names of fields 1 to n: "NAME_1" to "NAME_n".
+std::vector<std::string> make_memvar_names(const std::string& database_name, int field_count);
+
+// The index key may be any field but a memo, date or logical one.
+inline bool can_be_index_field(const FieldDescriptor& f) {
+  return f.type != 'M' && f.type != 'D' && f.type != 'L';
+}
+
+}  // namespace talvenor

@@ -1,0 +1,43 @@
+#include "driver/index_prompt.h"
+
+#include <string>
+
+#include "console/line_editor.h"
+#include "console/program_stop.h"
+
+namespace talvenor {
+
+int parse_index_answer(std::string_view answer) {
+  std::size_t i = 0;
+  while (i < answer.size() && answer[i] == ' ') ++i;
+  bool negative = false;
+  if (i < answer.size() && (answer[i] == '+' || answer[i] == '-')) negative = answer[i++] == '-';
+  long value = 0;
+  for (; i < answer.size() && answer[i] >= '0' && answer[i] <= '9'; ++i) {
+    value = value * 10 + (answer[i] - '0');
+    if (value > 1000000) value = 1000000;  // far beyond any field number
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+int choose_index_field(Console& console, const FieldTable& fields, int row) {
+  bool any = false;
+  for (int i = 1; i <= fields.count; ++i) any = any || can_be_index_field(fields.field(i));
+
+  for (;;) {
+    console.set_cursor(row, 20);
+    console.print("Select Index Field 1 thru %d ", fields.count);
+    if (!any) {
+      // No answer could ever be accepted: say why instead of asking for ever.
+      console.set_cursor(row + 1, 20);
+      console.print("No field can be the index key: no program can be made");
+      throw ProgramStop{1, {}};
+    }
+    std::string answer = "01";
+    edit_field(console, answer);
+    int k = parse_index_answer(answer);
+    if (k >= 1 && k <= fields.count && can_be_index_field(fields.field(k))) return k;
+  }
+}
+
+}  // namespace talvenor

@@ -1,0 +1,48 @@
+// talvenor: the program entry. Chooses the console backends from what
+// standard input and output are, runs, and restores the terminal.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/log_display.h"
+#include "console/posix_terminal.h"
+#include "console/terminal_display.h"
+#include "driver/run.h"
+#include "driver/usage.h"
+#include "driver/vendor.h"
+
+int main(int argc, char** argv) {
+  using namespace talvenor;
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (!args.empty() && args[0] == "--help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("talvenor %s %s\n", kVersion, kCopyright);
+    return 0;
+  }
+
+  // A closed output must not kill the run before the program file is written.
+  signal(SIGPIPE, SIG_IGN);
+  PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  std::unique_ptr<RawMode> raw;
+  if (is_terminal(STDIN_FILENO)) raw = std::make_unique<RawMode>(STDIN_FILENO);
+  std::unique_ptr<Display> display;
+  if (is_terminal(STDOUT_FILENO)) display = std::make_unique<TerminalDisplay>(terminal);
+  else display = std::make_unique<LogDisplay>(terminal);
+
+  Console console(terminal, *display);
+  RunResult result = run_talvenor(console, args, ".");
+  console.finish();
+  raw.reset();
+  if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
+  return result.status;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace talvenor {
+
+// Texts that name the product and its vendor on the greeting and at the top
+// of every program file.
+constexpr const char* kVendorName = " Brennholt Software Corp ";
+constexpr const char* kContactLine = "Help: talvenor --help";
+constexpr const char* kVersion = "Version 1.0";
+constexpr const char* kCopyright = "(c) 2026 the Talvenor developers";
+constexpr const char* kTelephone = "(no telephone line)";
+constexpr const char* kPostalAddress = "(no postal address)";
+
+}  // namespace talvenor

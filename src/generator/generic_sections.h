@@ -1,0 +1,11 @@
+#pragma once
+
+#include "generator/generator_context.h"
+
+namespace talvenor {
+
+// Sections 19 to 31: the comment block and the twelve procedures that are the
+// same for every database, each opened by the section separator.
+void write_generic_procedures(const GeneratorContext& ctx);
+
+}  // namespace talvenor

@@ -1,0 +1,35 @@
+#include "generator/program_file.h"
+
+#include <cstring>
+
+#include "console/program_stop.h"
+#include "generator/dos_text_file.h"
+#include "generator/generator_context.h"
+#include "generator/program.h"
+
+namespace talvenor {
+
+void generate_program_file(Console& console, const std::string& directory,
+                           const DatabaseNames& names, const FieldTable& fields,
+                           const std::vector<std::string>& memvar_names, int index_field) {
+  const char* target = names.program_file.c_str();
+  DosTextFile file;
+  if (!file.open(directory + "/" + names.program_file)) {
+    console.print("\n\t\tTarget %s Did Not Open Correctly\n", target);
+    throw ProgramStop{1, {}};
+  }
+  ProgramWriter out(file);
+  GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out);
+  console.print("\n\n\t\tTalvenor Preparing  => %s ", target);
+  write_program(ctx);
+  // Closed before the completion message: only a file that is whole on disk
+  // is reported complete.
+  if (!file.close()) {
+    console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", target,
+                  std::strerror(file.error()));
+    throw ProgramStop{1, {}};
+  }
+  console.print("\n\n\t\tTalvenor Complete   => %s ", target);
+}
+
+}  // namespace talvenor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "driver/database_names.h"
+#include "driver/field_table.h"
+
+namespace talvenor {
+
+// Writes the program file in `directory` from the database's structure and
+// announces it on the console. Ends the run with status 1 when the file
+// cannot be opened or not everything could be written to it.
+void generate_program_file(Console& console, const std::string& directory,
+                           const DatabaseNames& names, const FieldTable& fields,
+                           const std::vector<std::string>& memvar_names, int index_field);
+
+}  // namespace talvenor

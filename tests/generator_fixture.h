@@ -1,0 +1,63 @@
+#pragma once
+
+// Builds generator contexts for tests: a database name, its fields and the
+// index field, and the program text that a section writer produces for them.
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "driver/database_names.h"
+#include "driver/field_table.h"
+#include "generator/generator_context.h"
+#include "generator/program_writer.h"
+
+namespace talvenor::testing {
+
+struct FieldSpec {
+  const char* name;
+  char type;
+  int length;
+  int decimals;
+};
+
+inline FieldTable make_fields(std::initializer_list<FieldSpec> specs) {
+  FieldTable table;
+  for (const FieldSpec& s : specs) {
+    FieldDescriptor& f = table.fields[table.count++];
+    std::strncpy(f.name, s.name, 11);
+    f.type = s.type;
+    f.length = static_cast<std::uint8_t>(s.length);
+    f.decimals = static_cast<std::uint8_t>(s.decimals);
+  }
+  return table;
+}
+
+// n fields named F1, F2, ... of type C, length 10.
+inline FieldTable make_character_fields(int n) {
+  FieldTable table;
+  for (int i = 1; i <= n; ++i) {
+    FieldDescriptor& f = table.fields[table.count++];
+    std::snprintf(f.name, sizeof f.name, "F%d", i);
+    f.type = 'C';
+    f.length = 10;
+  }
+  return table;
+}
+
+// The program text (LF line ends) that `write` produces for the database.
+inline std::string generated(const std::string& database_name, const FieldTable& fields,
+                             int index_field,
+                             const std::function<void(const GeneratorContext&)>& write) {
+  StringSink sink;
+  ProgramWriter out(sink);
+  DatabaseNames names = derive_names(database_name);
+  GeneratorContext ctx = make_generator_context(
+      names, fields, make_memvar_names(names.database, fields.count), index_field, out);
+  write(ctx);
+  return sink.text();
+}
+
+}  // namespace talvenor::testing

@@ -1,0 +1,197 @@
+#include "generator/generic_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator_fixture.h"
+
+namespace talvenor {
+namespace {
+
+using testing::generated;
+using testing::make_character_fields;
+using testing::make_fields;
+
+#define SEPARATOR "\n\n\t*******************************************************\n"
+
+// The thirteen sections as the program file shows them, line by line.
+const char* const kGenericProcedures =
+    SEPARATOR
+    "\n*"
+    "\n*\t\tThe  Following  Routines are  Generic"
+    "\n*\t\tAnd common to Multi-database programs"
+    "\n*"
+    SEPARATOR
+    "\nPROCEDURE TOP\t\t&& Top of File"
+    "\n"
+    "\n\t@ 23,00 CLEAR"
+    "\n\t@ 23,35 SAY \"SEARCHING\""
+    "\n\tGOTO TOP"
+    SEPARATOR
+    "\nPROCEDURE NEXT\t\t&& Next Record"
+    "\n"
+    "\n\tIF RECCOUNT() = 0"
+    "\n\t\tDO PAUSE WITH \"DataBase is Empty\""
+    "\n\t\tRETURN"
+    "\n\tENDIF"
+    "\n\t"
+    "\n\t@ 23,00 CLEAR"
+    "\n\t@ 23,35 SAY \"SEARCHING\""
+    "\n\tIF EOF()"
+    "\n\t\tSKIP -1"
+    "\n\tENDIF"
+    "\n\tSKIP"
+    "\n\tIF EOF()"
+    "\n\t\t@ 24,00 CLEAR"
+    "\n\t\tDO PAUSE WITH \"Last Record  / Press Return\""
+    "\n\t\t@ 24,00 CLEAR"
+    "\n\t\tGOTO BOTTOM"
+    "\n\tENDIF"
+    SEPARATOR
+    "\nPROCEDURE BACK\t\t&& Prior Record"
+    "\n"
+    "\n\t@ 23,00 CLEAR"
+    "\n\t@ 23,35 SAY \"SEARCHING\""
+    "\n\tIF BOF()"
+    "\n\t\t@ 24,00 CLEAR"
+    "\n\t\tDO PAUSE WITH \"First Record  / Press Return\""
+    "\n\t\t@ 24,00 CLEAR"
+    "\n\t\tGOTO TOP"
+    "\n\tELSE"
+    "\n\t\tSKIP -1"
+    "\n\tENDIF"
+    SEPARATOR
+    "\nPROCEDURE LAST\t\t&& Last Record in File"
+    "\n"
+    "\n\t@ 23,00 CLEAR"
+    "\n\t@ 23,35 SAY \"SEARCHING\""
+    "\n\tGOTO BOTTOM"
+    SEPARATOR
+    "\nPROCEDURE MENU_BAR\t\t\t&& Support Routine"
+    "\nPARAMETER MENU_OPTION , MENU_SEL"
+    "\n"
+    "\n\t@ 23,00 CLEAR"
+    "\n\tMENU_LOCAL = \" \""
+    "\n\tDO WHILE .NOT. MENU_LOCAL$MENU_SEL"
+    "\n\t\tMENU_LOCAL = \" \""
+    "\n\t\t@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE \"!\""
+    "\n\t\tREAD"
+    "\n\tENDDO"
+    "\n\tMENU_SEL = MENU_LOCAL"
+    SEPARATOR
+    "\nPROCEDURE PAUSE\t\t&& Support Routine"
+    "\nPARAMETER MESSAGE"
+    "\n"
+    "\n\tIF LEN(MESSAGE) = 0"
+    "\n\t\t MESSAGE = \"Press Enter to Continue\""
+    "\n\tENDIF"
+    "\n\tSTR_DUMMY = LEN(MESSAGE)"
+    "\n\tSTR_DUMMY = ((80 - (STR_DUMMY)) / 2)"
+    "\n\t@ 24,00"
+    "\n\t?? CHR(7)"
+    "\n\t@ 24,00 CLEAR"
+    "\n\t@ 23,79"
+    "\n\tWAIT (SPACE(STR_DUMMY) + MESSAGE)"
+    "\n\t@ 24,00 CLEAR"
+    SEPARATOR
+    "\nPROCEDURE CONFIRM\t\t&& Support Routine"
+    "\nPARAMETER CON_MESSAGE"
+    "\n"
+    "\n\tIF LEN(CON_MESSAGE) = 0"
+    "\n\t\tCON_MESSAGE = \"Please Confirm \""
+    "\n\tENDIF"
+    "\n\tSTR_DUMMY = LEN(CON_MESSAGE)"
+    "\n\tSTR_DUMMY = ((80 - (STR_DUMMY)) / 2)"
+    "\n\t@ 24,00"
+    "\n\t?? CHR(7)"
+    "\n\t@ 24,00 CLEAR"
+    "\n\t@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE \"@L\""
+    "\n\tREAD"
+    SEPARATOR
+    "\nPROCEDURE SERVICE\t\t&& Dos Service"
+    "\n"
+    "\n\tOK = .T."
+    "\n\tDO WHILE OK"
+    "\n\t\tCLEAR"
+    "\n\t\tM_COMMAND = SPACE(60)"
+    "\n\t\t@ 0, 0 SAY \"Simple Dos Service    Type EXIT to return\""
+    "\n\t\t@ 2,1 GET M_COMMAND"
+    "\n\t\tREAD"
+    "\n\t\tIF \"EXIT\"$(UPPER(M_COMMAND))"
+    "\n\t\t\tOK = .F."
+    "\n\t\tELSE"
+    "\n\t\t\t! &M_COMMAND"
+    "\n\t\tDO PAUSE WITH \"Press Return to Continue \""
+    "\n\t\tENDIF"
+    "\n\tENDDO"
+    SEPARATOR
+    "\nPROCEDURE REPORTS\t\t&& Report Module"
+    "\nPARAMETER REPORT_FRM"
+    "\n"
+    "\n\tIF .NOT. FILE (REPORT_FRM)"
+    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + REPORT_FRM + \" NOT FOUND\""
+    "\n\tELSE"
+    "\n\t\tSET CONSOLE OFF"
+    "\n\t\tREPORT FORM &REPORT_FRM TO PRINT"
+    "\n\t\tSET CONSOLE ON"
+    "\n\tENDIF"
+    SEPARATOR
+    "\nPROCEDURE LABELS\t\t&& Labels Module"
+    "\nPARAMETER LABEL_LBL"
+    "\n"
+    "\n\tIF .NOT. FILE (LABEL_LBL)"
+    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + LABEL_LBL + \" NOT FOUND\""
+    "\n\tELSE"
+    "\n\t\tSET CONSOLE OFF"
+    "\n\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
+    "\n\t\tSET CONSOLE ON"
+    "\n\tENDIF"
+    SEPARATOR
+    "\nPROCEDURE EXTN_NAME\t\t&& External Name"
+    "\nPARAMETER UT_NAME"
+    "\n"
+    "\n\t@ 24,00 CLEAR"
+    "\n\t@ 24,30 SAY \"FILE NAME => \" GET UT_NAME\tPICTURE \"!!!!!!!!!!!!\""
+    "\n\tREAD"
+    "\n\tIF \"\" = TRIM(UT_NAME)"
+    "\n\t\tUT_NAME = \"NONAME\""
+    "\n\tENDIF"
+    "\n"
+    SEPARATOR
+    "\nPROCEDURE SPARE\t\t&& SPARE "
+    "\n*"
+    "\n*"
+    "\n*";
+
+#undef SEPARATOR
+
+// The block depends on nothing of the database: neither its name nor its
+// fields nor its index field.
+TEST(GenericProcedures, AreTheSameTextForEveryDatabase) {
+  struct Case {
+    const char* database;
+    FieldTable fields;
+    int index_field;
+  };
+  const Case cases[] = {
+      {"CUSTOMER", make_character_fields(12), 1},
+      {"Q", make_character_fields(50), 50},
+      {"INVENTORY",
+       make_fields({{"NOTES", 'M', 10, 0},
+                    {"PRICE", 'N', 8, 2},
+                    {"DUE", 'D', 8, 0},
+                    {"PAID", 'L', 1, 0},
+                    {"CODE", 'C', 200, 0},
+                    {"ODD", 'F', 4, 1}}),
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database);
+    EXPECT_EQ(generated(c.database, c.fields, c.index_field, write_generic_procedures),
+              kGenericProcedures);
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
