@@ -14,7 +14,11 @@ void LogDisplay::emit(std::string_view bytes) {
 
 void LogDisplay::text_written(const Screen&, Position from, std::string_view text, bool controls,
                               Position to) {
-  if (from != at_) {
+  bool starts_line = controls && !text.empty() && text[0] == '\n';
+  if (starts_line) {
+    // The text makes its own line: only a change of row needs one more.
+    if (from.row != at_.row && mid_line_) emit("\n");
+  } else if (from != at_) {
     std::string move;
     int pad = from.col;
     if (from.row == at_.row && from.col > at_.col) {

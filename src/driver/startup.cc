@@ -35,7 +35,7 @@ DatabaseSelection select_database(Console& console, const std::vector<std::strin
   std::string raw = args.empty() ? ask_for_name(console, directory) : args[0];
   std::string database = normalise_database_name(raw);
   if (database.size() > kMaxDatabaseName) {
-    console.print("\n\t\t\t%s is too long for a database name (at most %d characters)\n",
+    console.print("\n%s: a database name has at most %d characters\n",
                   database.c_str(), static_cast<int>(kMaxDatabaseName));
     throw ProgramStop{1, {}};
   }

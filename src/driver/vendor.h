@@ -7,7 +7,8 @@ namespace talvenor {
 constexpr const char* kVendorName = " Brennholt Software Corp ";
 constexpr const char* kContactLine = "Help: talvenor --help";
 constexpr const char* kVersion = "Version 1.0";
-constexpr const char* kCopyright = "(c) 2026 the Talvenor developers";
+// The greeting line must end before column 79, or it runs on into the next row.
+constexpr const char* kCopyright = "(c) 2026 Talvenor developers";
 constexpr const char* kTelephone = "(no telephone line)";
 constexpr const char* kPostalAddress = "(no postal address)";
 

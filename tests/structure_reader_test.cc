@@ -1,0 +1,196 @@
+#include "driver/structure_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "console/program_stop.h"
+#include "console_fixture.h"
+#include "dbf_builder.h"
+#include "driver/index_prompt.h"
+
+namespace talvenor {
+namespace {
+
+using testing::ConsoleHarness;
+using testing::DbfField;
+
+const DatabaseNames kNames = derive_names("CUSTOMER");
+
+struct Read {
+  int status = -1;  // -1: the structure was read
+  Structure structure;
+  int closes = 0;
+  std::size_t bytes_read = 0;
+};
+
+Read read(ConsoleHarness& h, std::vector<std::uint8_t> bytes) {
+  MemoryDatabaseFile file(std::move(bytes));
+  Read r;
+  try {
+    r.structure = read_structure(h.console, file, kNames);
+  } catch (const ProgramStop& stop) {
+    r.status = stop.status;
+  }
+  r.closes = file.closes();
+  r.bytes_read = file.bytes_read();
+  return r;
+}
+
+TEST(StructureReader, ListsEachFieldInItsEntryTwoToARow) {
+  ConsoleHarness h;
+  Read r = read(h, testing::dbf_bytes({{"NAME", 'C', 20},
+                                       {"BALANCE", 'N', 10, 2},
+                                       {"SINCE", 'D', 8},
+                                       {"WIDE", 'C', 200},
+                                       {"ODD", 'C', 10, 1},  // decimals count as the high byte
+                                       {"TENLETTERS", 'L', 1},
+                                       {"ELEVENBYTES", 'M', 10},
+                                       {"N0", 'N', 255, 255}}));
+  ASSERT_EQ(r.status, -1);
+  EXPECT_EQ(h.text_at(1, 0, 16), std::string(16, ' '));
+  EXPECT_EQ(h.text_at(1, 16, 43), "***  Structure of database CUSTOMER.DBF ***");
+  EXPECT_EQ(h.row(3), " # 1 => |NAME        C     20           "
+                      " # 2 => |BALANCE     N     10   2       ");
+  EXPECT_EQ(h.row(4), " # 3 => |SINCE       D      8           "
+                      " # 4 => |WIDE        C    200           ");
+  EXPECT_EQ(h.row(5), " # 5 => |ODD         C    266           "
+                      " # 6 => |TENLETTERS  L      1           ");
+  EXPECT_EQ(h.row(6), " # 7 => |ELEVENBYTES M     10           "
+                      " # 8 => |N0          N    255 255       ");
+  EXPECT_EQ(r.structure.fields.count, 8);
+  EXPECT_EQ(r.structure.last_row, 6);
+  const FieldDescriptor& wide = r.structure.fields.field(4);
+  EXPECT_STREQ(wide.name, "WIDE");
+  EXPECT_EQ(wide.type, 'C');
+  EXPECT_EQ(wide.length, 200);
+  EXPECT_STREQ(r.structure.fields.field(7).name, "ELEVENBYTES");  // no NUL: all 11
+  EXPECT_EQ(r.closes, 1);
+}
+
+TEST(StructureReader, ReadsOnlyUpToTheTerminatorAndClosesOnce) {
+  ConsoleHarness h;
+  Read r = read(h, testing::dbf_bytes(testing::character_fields(3), 1 << 20));
+  EXPECT_EQ(r.structure.fields.count, 3);
+  EXPECT_EQ(r.bytes_read, 32u + 3 * 32 + 32);  // header, descriptors, the terminator's block
+  EXPECT_EQ(r.closes, 1);
+}
+
+TEST(StructureReader, AFileCutAtAnyLengthGivesTheWholeDescriptorsBeforeTheCut) {
+  std::vector<std::uint8_t> whole = testing::dbf_bytes(testing::character_fields(3));
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    ConsoleHarness h;
+    h.console.clear_screen();
+    h.console.set_cursor(10, 5);
+    Read r = read(h, std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length)));
+    EXPECT_EQ(r.closes, 1);
+    if (length < 32) {
+      // The header cannot be read: the message where the cursor stood, no clear.
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(h.text_at(11, 0, 10), "Read error");
+      EXPECT_EQ(h.cursor(), (Position{12, 0}));
+      EXPECT_EQ(h.terminal.reads(), 0);
+      continue;
+    }
+    EXPECT_EQ(r.status, -1);
+    int whole_descriptors = static_cast<int>(std::min<std::size_t>((length - 32) / 32, 3));
+    EXPECT_EQ(r.structure.fields.count, whole_descriptors);
+  }
+}
+
+TEST(StructureReader, ATerminatorAsTheFirstDescriptorByteEndsTheList) {
+  ConsoleHarness h;
+  std::vector<std::uint8_t> bytes = testing::dbf_bytes(testing::character_fields(2));
+  bytes[64] = 13;  // the second descriptor begins with the terminator
+  Read r = read(h, bytes);
+  EXPECT_EQ(r.structure.fields.count, 1);
+}
+
+TEST(StructureReader, NamesKeepTheirBytesAndShowThemAsCharacters) {
+  ConsoleHarness h;
+  Read r = read(h, testing::dbf_bytes({{std::string("A\nB\x1b[2J", 7), 'C', 5},
+                                       {"X", '\x07', 3}}));
+  EXPECT_STREQ(r.structure.fields.field(1).name, "A\nB\x1b[2J");
+  EXPECT_EQ(h.text_at(3, 0, 22), " # 1 => |A\nB\x1b[2J     C");
+  EXPECT_EQ(h.text_at(3, 40, 29), " # 2 => |X           \x07      3");
+  EXPECT_EQ(r.structure.fields.field(2).type, '\x07');
+}
+
+TEST(StructureReader, FiftyFieldsAreListedAndAFiftyFirstStopsWithStatusZero) {
+  ConsoleHarness fifty;
+  Read r = read(fifty, testing::dbf_bytes(testing::character_fields(50)));
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.structure.fields.count, 50);
+  EXPECT_EQ(r.structure.last_row, 27);
+
+  ConsoleHarness h("k");
+  Read stop = read(h, testing::dbf_bytes(testing::character_fields(51)));
+  EXPECT_EQ(stop.status, 0);
+  EXPECT_EQ(stop.closes, 1);
+  EXPECT_EQ(h.row(5), std::string(80, ' '));  // a cleared screen
+  EXPECT_EQ(h.text_at(6, 0, 30), "Max number of Fields Exceeded ");
+  EXPECT_EQ(h.terminal.reads(), 1);  // one key
+}
+
+// Where the listing and the index prompt stand for different field counts,
+// in the rows of the page (the screen scrolls beyond 25 rows).
+TEST(StructureReader, TheListingAndThePromptStandWhereTheRowsSay) {
+  const struct {
+    int fields;
+    int prompt_row;
+    int top;  // the page row shown at the top of the screen
+  } cases[] = {{0, 4, 0}, {1, 5, 0}, {3, 6, 0}, {10, 9, 0}, {45, 27, 3}, {50, 29, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    ConsoleHarness h("\r");
+    std::vector<DbfField> fields = testing::character_fields(c.fields);
+    Read r = read(h, testing::dbf_bytes(fields));
+    int row = r.structure.last_row + 2;
+    EXPECT_EQ(row, c.prompt_row);
+    if (c.fields > 0) {
+      EXPECT_EQ(choose_index_field(h.console, r.structure.fields, row), 1);
+    }
+    EXPECT_EQ(h.console.screen().top(), c.top);
+    std::string prompt = "Select Index Field 1 thru " + std::to_string(c.fields) + " ";
+    int prompt_screen_row = c.prompt_row - c.top;
+    if (c.fields > 0) {
+      EXPECT_EQ(h.text_at(prompt_screen_row, 20, prompt.size() + 4), prompt + "|01|");
+    }
+    // Every entry on its own row, the last ones in view.
+    for (int k = 1; k <= c.fields; ++k) {
+      int screen_row = 3 + (k - 1) / 2 - c.top;
+      if (screen_row < 0) continue;
+      std::string entry = " # " + std::to_string(k) + " => |F" + std::to_string(k);
+      EXPECT_EQ(h.text_at(screen_row, k % 2 ? 0 : 40, entry.size()), entry) << k;
+    }
+  }
+}
+
+TEST(StructureReader, ReadsADatabaseWrittenByAnIndependentLibrary) {
+  std::ifstream in(TALVENOR_SOURCE_DIR "/tests/fixtures/LIBRARY.DBF", std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  ConsoleHarness h;
+  Read r = read(h, bytes);
+  const struct {
+    const char* name;
+    char type;
+    int length;
+    int decimals;
+  } expected[] = {{"TITLE", 'C', 40, 0},   {"AUTHOR", 'C', 25, 0}, {"PRICE", 'N', 7, 2},
+                  {"ACQUIRED", 'D', 8, 0}, {"ONLOAN", 'L', 1, 0},  {"SYNOPSIS", 'M', 10, 0}};
+  ASSERT_EQ(r.structure.fields.count, 6);
+  for (int i = 0; i < 6; ++i) {
+    const FieldDescriptor& f = r.structure.fields.field(i + 1);
+    EXPECT_STREQ(f.name, expected[i].name);
+    EXPECT_EQ(f.type, expected[i].type);
+    EXPECT_EQ(f.length, expected[i].length);
+    EXPECT_EQ(f.decimals, expected[i].decimals);
+  }
+  EXPECT_EQ(h.text_at(4, 0, 33), " # 3 => |PRICE       N      7   2");
+}
+
+}  // namespace
+}  // namespace talvenor
