@@ -1,6 +1,7 @@
 // talvenor: the program entry. Chooses the console backends from what
 // standard input and output are, runs, and restores the terminal.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -18,8 +19,26 @@
 #include "driver/usage.h"
 #include "driver/vendor.h"
 
+namespace {
+
+// A closed standard stream would be taken by the next file opened, and the
+// program would read its keys from that: give each one /dev/null instead.
+void open_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1) continue;
+    int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace talvenor;
+  open_standard_streams();
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (!args.empty() && args[0] == "--help") {
     std::fputs(kUsage, stdout);

@@ -1,5 +1,5 @@
 
-*	Talvenor (c) 2026 the Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
+*	Talvenor (c) 2026 Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
 *	(no postal address)
 *	PLAIN VANILLA DBASE III PLUS VERSION 1.1
 *	VERSION AVAILABLE FOR CLIPPER(R) 

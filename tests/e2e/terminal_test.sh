@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Runs talvenor in a real terminal emulator (tmux, 80x25) and checks what a
+# user sees: positions, colours, editing through real key sequences, Ctrl+C
+# ignored, exit statuses, and the terminal settings restored afterwards.
+set -u
+talvenor=$1
+source_dir=$2
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+
+work=$(mktemp -d)
+socket="talvenor-e2e-$$"
+trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+passes=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; passes=$((passes + 1)); }
+
+# A 12-field database (C, N, D, L and M fields) for the structure screen.
+python3 - "$work/STAFF.DBF" <<'PY'
+import struct, sys
+fields = [("ID","C",6,0),("NAME","C",30,0),("DEPT","C",10,0),("HIRED","D",8,0),
+          ("SALARY","N",10,2),("GRADE","N",2,0),("FULLTIME","L",1,0),("PHONE","C",14,0),
+          ("ROOM","C",4,0),("MANAGER","C",6,0),("REVIEWED","D",8,0),("NOTES","M",10,0)]
+out = bytearray(32)
+out[0] = 0x83
+out[1:4] = bytes([88, 6, 15])
+struct.pack_into("<IHH", out, 4, 0, 32 + 32 * len(fields) + 1, 1 + sum(f[2] for f in fields))
+for name, kind, length, dec in fields:
+    d = bytearray(32)
+    d[0:len(name)] = name.encode()
+    d[11] = ord(kind); d[16] = length; d[17] = dec
+    out += d
+out += b"\r\x1a"
+open(sys.argv[1], "wb").write(out)
+PY
+cp "$work/STAFF.DBF" "$work/STAFF.DBF.orig"
+
+# Starts a run in a fresh 80x25 terminal; records the exit status and the
+# terminal settings before and after, then shows a marker line.
+start() {
+  local cols=${2:-80} rows=${3:-25}
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -f "$work/status" "$work/stty.before" "$work/stty.after"
+  tmux -L "$socket" new-session -d -x "$cols" -y "$rows" -c "$work" \
+    "stty -g > stty.before; $talvenor $1; echo \$? > status; stty -g > stty.after; echo MARK; sleep 600"
+}
+screen() { tmux -L "$socket" capture-pane -p -t 0 "$@"; }
+row() { screen | sed -n "$(($1 + 1))p"; }
+wait_for() {
+  for _ in $(seq 1 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for '$1'"; screen; return 1
+}
+wait_status() {
+  for _ in $(seq 1 100); do [ -s "$work/status" ] && return 0; sleep 0.1; done
+  fail "the program did not end"; return 1
+}
+keys() { tmux -L "$socket" send-keys -t 0 "$@"; sleep 0.2; }
+expect_row() {  # row, column, text
+  local got; got=$(row "$1" | cut -c"$(($2 + 1))-$(($2 + ${#3}))")
+  if [ "$got" = "$3" ]; then pass "row $1 col $2: $3"; else fail "row $1 col $2: expected '$3', got '$got'"; fi
+}
+expect_status() {
+  wait_status || return
+  if [ "$(cat "$work/status")" = "$1" ]; then pass "exit status $1"; else fail "exit status $(cat "$work/status"), expected $1"; fi
+  if cmp -s "$work/stty.before" "$work/stty.after"; then pass "terminal settings restored"; else fail "terminal settings changed"; fi
+}
+
+# 1. Greeting, list, prompt and frame, in bright yellow on blue.
+start ""
+wait_for "Enter dbf III Name"
+expect_row 1 8 " Brennholt Software Corp "
+expect_row 3 16 "Welcome to Talvenor "
+expect_row 4 16 "dbase III plus(t)  Program Development tool"
+expect_row 7 0 "STAFF.DBF"
+expect_row 9 21 "Enter dbf III Name => |        |"
+# tmux names a cell's colours only where they change: one bright yellow on
+# blue at the start and nothing else means every cell, blank or not, has them.
+colours=$(screen -e | grep -o $'\e\\[[0-9;]*m' | tr -d '\033' | tr '\n' ' ')
+if [ "$colours" = "[93m [44m " ]; then pass "every cell bright yellow on blue"; else fail "colours: $colours"; fi
+
+# 2. Editing with the terminal's own key sequences; Ctrl+C is an ignored key.
+keys C-c
+keys 'sxaff'
+keys Home Right Delete   # sxaff -> saff
+keys Insert 't'          # saff  -> staff
+keys End Left Left BSpace Tab
+expect_row 9 43 "|staff   |"
+keys Enter
+wait_for "Structure of database STAFF.DBF"
+expect_row 1 16 "***  Structure of database STAFF.DBF ***"
+expect_row 3 0 " # 1 => |ID          C      6"
+expect_row 3 40 " # 2 => |NAME        C     30"
+expect_row 5 40 " # 6 => |GRADE       N      2   0"
+expect_row 8 40 " # 12 => |NOTES       M     10"
+expect_row 10 20 "Select Index Field 1 thru 12 |01|"
+
+# 3. A date field is refused and the prompt asked again; a character field taken.
+keys '04'
+expect_row 10 20 "Select Index Field 1 thru 12 |01|"
+keys '3' Enter  # 31: above the field count
+expect_row 10 20 "Select Index Field 1 thru 12 |01|"
+keys '0' '2'
+wait_for "Talvenor Complete   => STAFF.PRG"
+expect_status 0
+[ -s "$work/STAFF.PRG" ] && pass "STAFF.PRG written" || fail "STAFF.PRG missing"
+cmp -s "$work/STAFF.DBF" "$work/STAFF.DBF.orig" && pass "database unchanged" || fail "database changed"
+# The shell's next line lands below the last row used, not inside the text.
+mark_row=$(screen | grep -n '^MARK' | cut -d: -f1)
+complete_row=$(screen | grep -n 'Talvenor Complete' | cut -d: -f1)
+[ -n "$mark_row" ] && [ "$mark_row" -eq $((complete_row + 1)) ] && pass "prompt lands below the text" \
+  || fail "marker at row $mark_row, completion at $complete_row"
+
+# 4. A name that is not there: the message after the field, status 1.
+start "nothere"
+wait_status
+expect_row 5 24 "NOTHERE.DBF is NOT Available"
+expect_status 1
+
+# 5. SIGTERM at a prompt: the terminal is restored and the status says so.
+start ""
+wait_for "Enter dbf III Name"
+pkill -TERM -f "^$talvenor\$" || pkill -TERM -x talvenor
+expect_status 143
+
+# 6. A terminal smaller than 80x25 shows the rows around the cursor.
+start "" 60 12
+wait_for "Enter dbf III Name"
+keys 'staff' Enter
+wait_for "Select Index Field"
+keys '01'
+wait_for "Talvenor Complete"
+expect_status 0
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

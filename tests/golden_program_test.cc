@@ -1,0 +1,106 @@
+// Whole runs against the golden program files: each database of the table is
+// run through Talvenor in a fresh directory, and the NAME.PRG it writes must
+// be tests/golden/NAME.PRG byte for byte. The golden files were written once
+// by a real run and checked line by line; this test only reads them.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "console_fixture.h"
+#include "driver/run.h"
+#include "temp_dir.h"
+
+namespace talvenor {
+namespace {
+
+struct GoldenCase {
+  const char* database_file;  // in the source tree
+  const char* database_name;
+  const char* index_answer;   // typed over the index prompt's "01"
+};
+
+// The databases other than CUSTOMER and LIBRARY come from
+// tools/make_golden_databases.py.
+const GoldenCase kCases[] = {
+    {"examples/CUSTOMER.DBF", "CUSTOMER", "01"},
+    {"tests/fixtures/LIBRARY.DBF", "LIBRARY", "02"},
+    {"tests/golden/AB.DBF", "AB", "01"},
+    {"tests/golden/ALLTYPES.DBF", "ALLTYPES", "25"},
+    {"tests/golden/JOURNAL.DBF", "JOURNAL", "02"},
+    {"tests/golden/STOCK.DBF", "STOCK", "21"},
+};
+
+std::string source_path(const std::string& relative) {
+  return std::string(TALVENOR_SOURCE_DIR) + "/" + relative;
+}
+
+// The whole file as bytes; empty when it cannot be read.
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Carriage returns, line feeds and tabs made visible.
+std::string visible(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out;
+}
+
+// The line of `text` that begins at `start`, with its line end.
+std::string line_from(const std::string& text, std::size_t start) {
+  if (start >= text.size()) return {};
+  std::size_t end = text.find('\n', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+// Where `actual` first departs from `expected`, by line, for a failure message.
+std::string first_difference(const std::string& expected, const std::string& actual) {
+  std::size_t start = 0;
+  for (int line = 1; start < expected.size() || start < actual.size(); ++line) {
+    std::string want = line_from(expected, start);
+    std::string got = line_from(actual, start);
+    if (want != got) {
+      return "first difference in line " + std::to_string(line) + "\n  expected: \"" +
+             visible(want) + "\"\n  actual:   \"" + visible(got) + "\"";
+    }
+    start += want.size();
+  }
+  return "no difference";
+}
+
+TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
+  for (const GoldenCase& c : kCases) {
+    SCOPED_TRACE(c.database_name);
+    const std::string database = read_bytes(source_path(c.database_file));
+    ASSERT_FALSE(database.empty()) << "cannot read " << c.database_file;
+    const std::string golden_file = std::string("tests/golden/") + c.database_name + ".PRG";
+    const std::string expected = read_bytes(source_path(golden_file));
+    ASSERT_FALSE(expected.empty()) << "cannot read " << golden_file;
+
+    testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string dbf_name = std::string(c.database_name) + ".DBF";
+    dir.write(dbf_name, database);
+
+    testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
+    RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path());
+
+    EXPECT_EQ(result.status, 0) << result.message;
+    EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
+    const std::string actual = dir.read(std::string(c.database_name) + ".PRG");
+    EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
