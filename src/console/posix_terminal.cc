@@ -33,7 +33,12 @@ void install_handlers() {
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
-  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) sigaction(s, &sa, nullptr);
+  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) {
+    // A signal ignored by whoever started us (nohup, a background job) stays ignored.
+    struct sigaction old {};
+    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN && s != SIGWINCH) continue;
+    sigaction(s, &sa, nullptr);
+  }
 }
 
 struct termios g_saved;

@@ -8,8 +8,20 @@ source_dir=$2
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work=$(mktemp -d)
-socket="talvenor-e2e-$$"
-trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+# Each run gets a tmux server of its own, so one that is still going away never
+# takes the next session with it.
+runs=0
+socket="talvenor-e2e-$$-0"
+new_server() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  runs=$((runs + 1))
+  socket="talvenor-e2e-$$-$runs"
+}
+cleanup() {
+  for n in $(seq 0 "$runs"); do tmux -L "talvenor-e2e-$$-$n" kill-server 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 passes=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -39,7 +51,7 @@ cp "$work/STAFF.DBF" "$work/STAFF.DBF.orig"
 # terminal settings before and after, then shows a marker line.
 start() {
   local cols=${2:-80} rows=${3:-25}
-  tmux -L "$socket" kill-server 2>/dev/null
+  new_server
   rm -f "$work/status" "$work/stty.before" "$work/stty.after"
   tmux -L "$socket" new-session -d -x "$cols" -y "$rows" -c "$work" \
     "stty -g > stty.before; $talvenor $1; echo \$? > status; stty -g > stty.after; echo MARK; sleep 600"
@@ -133,6 +145,32 @@ wait_for "Select Index Field"
 keys '01'
 wait_for "Talvenor Complete"
 expect_status 0
+
+# 7. A resized terminal is redrawn, larger and smaller.
+start ""
+wait_for "Enter dbf III Name"
+tmux -L "$socket" resize-window -t 0 -x 100 -y 30 2>/dev/null || tmux -L "$socket" resize-pane -t 0 -x 100 -y 30
+sleep 0.3
+expect_row 9 21 "Enter dbf III Name => |        |"
+tmux -L "$socket" resize-window -t 0 -x 60 -y 12 2>/dev/null || tmux -L "$socket" resize-pane -t 0 -x 60 -y 12
+keys 'sta'
+screen | grep -qF "|sta" && pass "the field is in view after shrinking" || { fail "field not in view"; screen; }
+keys Escape
+expect_status 1
+
+# 8. The terminal goes away under the program: it ends at once, by the signal
+# or, with SIGHUP ignored, because its reads fail; it never spins.
+for how in signal ignored; do
+  new_server
+  if [ "$how" = signal ]; then prefix=""; else prefix="trap '' HUP;"; fi
+  tmux -L "$socket" new-session -d -x 80 -y 25 -c "$work" "$prefix exec $talvenor"
+  wait_for "Enter dbf III Name" || continue
+  pid=$(tmux -L "$socket" list-panes -t 0 -F '#{pane_pid}')
+  tmux -L "$socket" kill-server
+  gone=no
+  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || { gone=yes; break; }; sleep 0.1; done
+  [ "$gone" = yes ] && pass "hangup ($how): the program ended" || { fail "hangup ($how): still running"; kill -9 "$pid"; }
+done
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
