@@ -8,16 +8,16 @@ namespace talvenor {
 
 namespace {
 
-// `spec` is one conversion built by format_pieces from a checked format, with
+// `directive` is one conversion built by format_pieces from a checked format, with
 // the conversion letter matching the type of `value`.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename T>
-std::string format_one(const std::string& spec, T value) {
-  int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string format_one(const std::string& directive, T value) {
+  int n = std::snprintf(nullptr, 0, directive.c_str(), value);
   if (n <= 0) return {};
   std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), spec.c_str(), value);
+  std::snprintf(out.data(), out.size(), directive.c_str(), value);
   out.resize(static_cast<std::size_t>(n));
   return out;
 }
@@ -45,20 +45,20 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       literal = ++p;
       continue;
     }
-    std::string spec = "%";
-    while (*p && std::strchr("-+ #0", *p)) spec += *p++;
+    std::string directive = "%";
+    while (*p && std::strchr("-+ #0", *p)) directive += *p++;
     if (*p == '*') {
-      spec += std::to_string(va_arg(ap, int));
+      directive += std::to_string(va_arg(ap, int));
       ++p;
     }
-    while (*p >= '0' && *p <= '9') spec += *p++;
+    while (*p >= '0' && *p <= '9') directive += *p++;
     if (*p == '.') {
-      spec += *p++;
+      directive += *p++;
       if (*p == '*') {
-        spec += std::to_string(va_arg(ap, int));
+        directive += std::to_string(va_arg(ap, int));
         ++p;
       }
-      while (*p >= '0' && *p <= '9') spec += *p++;
+      while (*p >= '0' && *p <= '9') directive += *p++;
     }
     char length = 0;
     if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
@@ -67,23 +67,23 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
     switch (conversion) {
       case 'd':
       case 'i':
-        if (length == 'l') text = format_one(spec + "ld", va_arg(ap, long));
-        else if (length == 'z') text = format_one(spec + "zd", va_arg(ap, std::ptrdiff_t));
-        else text = format_one(spec + "d", va_arg(ap, int));
+        if (length == 'l') text = format_one(directive + "ld", va_arg(ap, long));
+        else if (length == 'z') text = format_one(directive + "zd", va_arg(ap, std::ptrdiff_t));
+        else text = format_one(directive + "d", va_arg(ap, int));
         break;
       case 'u':
       case 'x':
       case 'X':
-        if (length == 'l') text = format_one(spec + "l" + conversion, va_arg(ap, unsigned long));
-        else if (length == 'z') text = format_one(spec + "z" + conversion, va_arg(ap, std::size_t));
-        else text = format_one(spec + conversion, va_arg(ap, unsigned));
+        if (length == 'l') text = format_one(directive + "l" + conversion, va_arg(ap, unsigned long));
+        else if (length == 'z') text = format_one(directive + "z" + conversion, va_arg(ap, std::size_t));
+        else text = format_one(directive + conversion, va_arg(ap, unsigned));
         break;
       case 'c':
-        text = format_one(spec + "c", va_arg(ap, int));
+        text = format_one(directive + "c", va_arg(ap, int));
         break;
       case 's': {
         const char* s = va_arg(ap, const char*);
-        text = format_one(spec + "s", s ? s : "(null)");
+        text = format_one(directive + "s", s ? s : "(null)");
         break;
       }
       default:
