@@ -70,12 +70,11 @@ void write_main_procedure(const GeneratorContext& ctx) {
   ctx.out.emit("\n\t");
 }
 
-void write_file_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and its index.
-  ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_FILE\t\t&& check files exist\n", ctx.prefix());
-  ctx.out.emit("\n\tIF .NOT. FILE (\"%s.DBF\")", ctx.name());
-  ctx.out.emit("\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"");
+namespace {
+
+// The rest of a missing-file check: both checks offer a new, empty database
+// or the end of the program.
+void write_offer_new_database(const GeneratorContext& ctx) {
   ctx.out.emit("\n\t\tDO CONFIRM WITH \"Create New Database Shell \" ");
   ctx.out.emit("\n\t\tIF OK");
   ctx.out.emit("\n\t\t\tDO %s_CREA", ctx.prefix());
@@ -85,18 +84,21 @@ void write_file_procedure(const GeneratorContext& ctx) {
   ctx.out.emit("\n\t\tENDIF");
   ctx.out.emit("\n\tENDIF");
   ctx.out.emit("\n\t");
+}
+
+}  // namespace
+
+void write_file_procedure(const GeneratorContext& ctx) {
+  // PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and its index.
+  ctx.out.separator();
+  ctx.out.emit("\nPROCEDURE %s_FILE\t\t&& check files exist\n", ctx.prefix());
+  ctx.out.emit("\n\tIF .NOT. FILE (\"%s.DBF\")", ctx.name());
+  ctx.out.emit("\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"");
+  write_offer_new_database(ctx);
   if (ctx.memo_field_count != 0) {
     ctx.out.emit("\n\tIF .NOT. FILE (\"%s.DBT\")", ctx.name());
     ctx.out.emit("\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \"");
-    ctx.out.emit("\n\t\tDO CONFIRM WITH \"Create New Database Shell \" ");
-    ctx.out.emit("\n\t\tIF OK");
-    ctx.out.emit("\n\t\t\tDO %s_CREA", ctx.prefix());
-    ctx.out.emit("\n\t\tELSE");
-    ctx.out.emit("\n\t\t\tDO PAUSE WITH \"Press Return to Quit\"");
-    ctx.out.emit("\n\t\t\tQUIT");
-    ctx.out.emit("\n\t\tENDIF");
-    ctx.out.emit("\n\tENDIF");
-    ctx.out.emit("\n\t");
+    write_offer_new_database(ctx);
   }
   ctx.out.emit("\n\tUSE %s.DBF", ctx.name());
   ctx.out.emit("\n\tIF .NOT. FILE (\"%s.NDX\")", ctx.name());
