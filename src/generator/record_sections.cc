@@ -36,16 +36,25 @@ void write_add_procedure(const GeneratorContext& ctx) {
   ctx.out.emit("\n\tENDIF");
 }
 
-void write_edit_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
-  ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_EDIT\t\t&& Edit Record\n", ctx.prefix());
+namespace {
+
+// Editing and deleting both begin by locking the current record, or give up.
+void write_lock_or_return(const GeneratorContext& ctx) {
   ctx.out.emit("\n*\tRequest Locking on this Record");
   ctx.out.emit("\n\tIF .NOT. LOCK()");
   ctx.out.emit("\n\t\tDO PAUSE WITH \"Record is Locked by Other User\"");
   ctx.out.emit("\n\t\tRETURN");
   ctx.out.emit("\n\tENDIF");
   ctx.out.emit("\n");
+}
+
+}  // namespace
+
+void write_edit_procedure(const GeneratorContext& ctx) {
+  // PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
+  ctx.out.separator();
+  ctx.out.emit("\nPROCEDURE %s_EDIT\t\t&& Edit Record\n", ctx.prefix());
+  write_lock_or_return(ctx);
   ctx.out.emit("\n\tDO %s_VIN", ctx.prefix());
   ctx.out.emit("\n\tDO %s_GET", ctx.prefix());
   ctx.out.emit("\n\tREAD");
@@ -60,12 +69,7 @@ void write_delete_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
   ctx.out.emit("\nPROCEDURE %s_DEL\t\t&& Delete Record\n", ctx.prefix());
   ctx.out.emit("\n");
-  ctx.out.emit("\n*\tRequest Locking on this Record");
-  ctx.out.emit("\n\tIF .NOT. LOCK()");
-  ctx.out.emit("\n\t\tDO PAUSE WITH \"Record is Locked by Other User\"");
-  ctx.out.emit("\n\t\tRETURN");
-  ctx.out.emit("\n\tENDIF");
-  ctx.out.emit("\n");
+  write_lock_or_return(ctx);
   ctx.out.emit("\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \"");
   ctx.out.emit("\n\tIF OK");
   ctx.out.emit("\n\t\tDELETE");
