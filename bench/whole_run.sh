@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Times the whole process `talvenor BIG` (keys from a pipe) for a 50-field
+# database against `cp` of a file as large as the BIG.PRG it writes, and
+# measures talvenor's peak memory; then the same with a 100 MB database, to
+# show that neither grows with the records (only the header is read).
+#
+# Usage: bench/whole_run.sh [talvenor_binary] [runs]
+#   talvenor_binary  defaults to build-bench/talvenor (a Release build)
+#   runs             runs of each command, interleaved; default 200 (or $RUNS)
+# Needs python3 (standard library only); uses /usr/bin/time -v for the peak
+# memory and hyperfine for a cross-check when they are installed.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${1:-$here/../build-bench/talvenor}
+runs=${2:-${RUNS:-200}}
+if [[ ! -x $bin ]]; then
+  echo "whole_run.sh: no talvenor binary at $bin (build it first, see README \"Speed\")" >&2
+  exit 2
+fi
+bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/talvenor-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$bin" "$runs" "$work" <<'PY'
+import json, os, re, shutil, statistics, struct, subprocess, sys, time
+
+binary, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+KEYS = b"01"            # the index field number; two digits end the field
+RSS_RUNS = 10           # /usr/bin/time runs; the largest peak is reported
+RSS_GOAL_KB = 4 * 1024
+RATIO_GOAL = 1.5
+BIG_RECORDS_AREA = 100 * 1024 * 1024
+# A process that does nothing, timed the same way: the floor under both.
+FLOOR = [shutil.which("true") or "/bin/true"]
+
+# 50 fields of every dBASE III type, numerics with and without decimals.
+SHAPES = [("C", 20, 0), ("N", 10, 2), ("D", 8, 0), ("L", 1, 0),
+          ("C", 30, 0), ("N", 6, 0), ("M", 10, 0), ("N", 12, 4)]
+FIELDS = [("FIELD%02d" % (i + 1),) + SHAPES[i % len(SHAPES)] for i in range(50)]
+
+
+def make_dbf(path, records_area):
+    """A dBASE III header for FIELDS; the records area is left to ftruncate,
+    which makes it a hole: talvenor must not read it, so it need not be real."""
+    record_length = 1 + sum(length for _, _, length, _ in FIELDS)
+    header_length = 32 + 32 * len(FIELDS) + 1
+    count = records_area // record_length
+    with open(path, "wb") as f:
+        f.write(struct.pack("<B3BIHH20x", 0x83, 88, 6, 15, count, header_length,
+                            record_length))
+        for name, kind, length, decimals in FIELDS:
+            f.write(struct.pack("<11sc4xBB14x", name.encode(), kind.encode(),
+                                length, decimals))
+        f.write(b"\x0d")
+        if records_area:
+            f.truncate(header_length + count * record_length)
+    return os.path.getsize(path), count
+
+
+def run_talvenor(cwd):
+    subprocess.run([binary, "BIG"], cwd=cwd, input=KEYS, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+
+
+def peak_rss_kb(cwd):
+    if not os.access("/usr/bin/time", os.X_OK):
+        return None
+    peaks = []
+    for _ in range(RSS_RUNS):
+        p = subprocess.run(["/usr/bin/time", "-v", binary, "BIG"], cwd=cwd, input=KEYS,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+        m = re.search(rb"Maximum resident set size \(kbytes\): (\d+)", p.stderr)
+        peaks.append(int(m.group(1)))
+    return max(peaks)
+
+
+def measure(label, dbf_records_area):
+    cwd = os.path.join(work, label)
+    os.mkdir(cwd)
+    dbf_size, records = make_dbf(os.path.join(cwd, "BIG.DBF"), dbf_records_area)
+    run_talvenor(cwd)
+    prg = os.path.join(cwd, "BIG.PRG")
+    prg_size = os.path.getsize(prg)
+    source, target = os.path.join(cwd, "COPY.SRC"), os.path.join(cwd, "COPY.DST")
+    shutil.copyfile(prg, source)  # a file of the very size talvenor writes
+    cp = ["cp", source, target]
+
+    for _ in range(10):  # warm the page cache and the dynamic loader's files
+        run_talvenor(cwd)
+        subprocess.run(cp, check=True)
+    t_times, c_times, f_times = [], [], []
+    for _ in range(runs):  # interleaved, so that drifts in load hit all alike
+        t0 = time.perf_counter()
+        run_talvenor(cwd)
+        t1 = time.perf_counter()
+        subprocess.run(cp, check=True)
+        t2 = time.perf_counter()
+        subprocess.run(FLOOR, check=True)
+        t3 = time.perf_counter()
+        t_times.append(t1 - t0)
+        c_times.append(t2 - t1)
+        f_times.append(t3 - t2)
+    ratios = [t / c for t, c in zip(t_times, c_times)]
+    rss = peak_rss_kb(cwd)
+
+    t_med, c_med, f_med, r_med = (statistics.median(x)
+                                  for x in (t_times, c_times, f_times, ratios))
+    print(f"== {label}: BIG.DBF {dbf_size} bytes ({records} records), "
+          f"BIG.PRG {prg_size} bytes, {runs} runs each")
+    print(f"   talvenor  median {t_med * 1e3:7.3f} ms")
+    print(f"   cp        median {c_med * 1e3:7.3f} ms")
+    print(f"   {FLOOR[0]} median {f_med * 1e3:7.3f} ms (the cost of starting any process "
+          f"here; above it: talvenor {(t_med - f_med) * 1e3:.3f} ms, "
+          f"cp {(c_med - f_med) * 1e3:.3f} ms)")
+    print(f"   ratio talvenor/cp, median of the run pairs: {r_med:.2f} "
+          f"(goal <= {RATIO_GOAL}: {'met' if r_med <= RATIO_GOAL else 'NOT met'})")
+    if rss is None:
+        print("   peak RSS: /usr/bin/time is missing (apt-get install time)")
+    else:
+        print(f"   talvenor peak RSS (max of {RSS_RUNS}): {rss} kB "
+              f"(goal < {RSS_GOAL_KB} kB: {'met' if rss < RSS_GOAL_KB else 'NOT met'})")
+
+    if shutil.which("hyperfine"):
+        # A cross-check only: hyperfine runs both through a shell (the pipe
+        # needs one) and subtracts its start-up, so its figures differ from
+        # the ones above. Its warning about commands under 5 ms is expected.
+        out = os.path.join(cwd, "hyperfine.json")
+        p = subprocess.run(["hyperfine", "--style", "none", "--warmup", "10",
+                            "--runs", str(runs), "--export-json", out,
+                            f"printf {KEYS.decode()} | '{binary}' BIG > /dev/null",
+                            f"cp '{source}' '{target}'"],
+                           cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if p.returncode != 0:
+            sys.exit("hyperfine failed:\n" + p.stderr.decode(errors="replace"))
+        with open(out) as f:
+            results = json.load(f)["results"]
+        h_t, h_c = (r["median"] for r in results)
+        print(f"   hyperfine: talvenor {h_t * 1e3:.3f} ms, cp {h_c * 1e3:.3f} ms, "
+              f"ratio of medians {h_t / h_c:.2f}")
+    return t_med, rss
+
+
+print(f"machine: {os.cpu_count()} CPUs (nproc {len(os.sched_getaffinity(0))}), "
+      f"binary {binary}")
+small = measure("50 fields", 0)
+big = measure("50 fields, 100 MB", BIG_RECORDS_AREA)
+rss_change = f", peak RSS {small[1]} kB -> {big[1]} kB" if big[1] is not None else ""
+print(f"== 100 MB against header only: time x{big[0] / small[0]:.2f}{rss_change}")
+PY
