@@ -23,9 +23,9 @@ struct FieldSpec {
   int decimals;
 };
 
-inline FieldTable make_fields(std::initializer_list<FieldSpec> specs) {
+inline FieldTable make_fields(std::initializer_list<FieldSpec> fields_given) {
   FieldTable table;
-  for (const FieldSpec& s : specs) {
+  for (const FieldSpec& s : fields_given) {
     FieldDescriptor& f = table.fields[table.count++];
     std::strncpy(f.name, s.name, 11);
     f.type = s.type;
