@@ -28,13 +28,15 @@ void check(bool ok, const char* what) {
 // Without more to come, every call must take at least one byte, or the
 // keyboard would spin on the same bytes.
 void decode_all(const std::uint8_t* data, std::size_t size) {
-  std::size_t at = 0;
-  while (at < size) {
-    talvenor::DecodedKey k = talvenor::decode_key(data + at, size - at, false);
-    check(k.consumed >= 1, "decode_key takes at least one byte");
-    check(k.consumed <= size - at, "decode_key takes no more than there is");
-    check(k.count >= 0 && k.count <= 2, "decode_key gives 0 to 2 codes");
-    at += k.consumed;
+  for (talvenor::KeySource source : {talvenor::KeySource::Terminal, talvenor::KeySource::Pipe}) {
+    std::size_t at = 0;
+    while (at < size) {
+      talvenor::DecodedKey k = talvenor::decode_key(data + at, size - at, false, source);
+      check(k.consumed >= 1, "decode_key takes at least one byte");
+      check(k.consumed <= size - at, "decode_key takes no more than there is");
+      check(k.count >= 0 && k.count <= 2, "decode_key gives 0 to 2 codes");
+      at += k.consumed;
+    }
   }
 }
 

@@ -49,6 +49,9 @@ class FakeTerminal : public Terminal {
 
   TerminalSize size() const override { return size_; }
   void set_size(int rows, int cols) { size_ = {rows, cols}; }
+  bool input_is_terminal() const override { return typed_; }
+  // Keys as typed at a terminal rather than read from a pipe.
+  void set_input_is_terminal(bool typed) { typed_ = typed; }
 
   const std::string& output() const { return output_; }
   void clear_output() { output_.clear(); }
@@ -65,6 +68,7 @@ class FakeTerminal : public Terminal {
   std::size_t consumed_ = 0;
   std::string output_;
   TerminalSize size_{25, 80};
+  bool typed_ = false;
   int reads_ = 0;
 };
 

@@ -70,6 +70,10 @@ TEST(DecodeKey, TurnsBytesIntoPcKeyCodes) {
       {esc("[?1;2c"), true, 7, {}},
       {esc("[200~"), true, 6, {}},
       {esc("OZ"), true, 3, {}},
+      {esc("O5C"), true, 4, {0, 77}},   // an older modifier form
+      {esc("O1;5P"), true, 6, {0, 59}},
+      {esc("O5"), true, 0, {}},
+      {esc("O5\r"), true, 3, {}},       // broken off before the CR
       {esc("x"), true, 2, {}},
       {esc("[12"), false, 4, {}},  // cut off at the end of the input
       // The start of a sequence waits for the rest while more may come.
@@ -84,12 +88,32 @@ TEST(DecodeKey, TurnsBytesIntoPcKeyCodes) {
   };
   for (const Case& c : cases) {
     DecodedKey k = decode_key(reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
-                              c.bytes.size(), c.more);
+                              c.bytes.size(), c.more, KeySource::Terminal);
     std::vector<int> codes(k.codes, k.codes + k.count);
     std::string shown;
     for (unsigned char b : c.bytes) shown += (b < 32 || b > 126) ? "\\x" + std::to_string(b) : std::string(1, static_cast<char>(b));
     EXPECT_EQ(k.consumed, c.consumed) << shown;
     EXPECT_EQ(codes, c.codes) << shown;
+  }
+}
+
+// A pipe has no Alt key: an Esc that begins no sequence is a key, and so is
+// the byte after it. Sequences are decoded as from a terminal.
+TEST(DecodeKey, FromAPipeEscBeforeAnOrdinaryByteIsAKeyOfItsOwn) {
+  const Case cases[] = {
+      {esc("x"), true, 1, {27}},
+      {esc("0"), true, 1, {27}},
+      {esc("\r"), true, 1, {27}},
+      {esc("[C"), true, 3, {0, 77}},
+      {esc("OH"), true, 3, {0, 71}},
+      {esc(""), false, 1, {27}},
+  };
+  for (const Case& c : cases) {
+    DecodedKey k = decode_key(reinterpret_cast<const std::uint8_t*>(c.bytes.data()),
+                              c.bytes.size(), c.more, KeySource::Pipe);
+    std::vector<int> codes(k.codes, k.codes + k.count);
+    EXPECT_EQ(k.consumed, c.consumed) << c.bytes.substr(1);
+    EXPECT_EQ(codes, c.codes) << c.bytes.substr(1);
   }
 }
 

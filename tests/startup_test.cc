@@ -95,7 +95,7 @@ TEST(Startup, TypedNamesAreNormalisedAndOpened) {
       {"cust mast\r", "CUST.DBF", -1, ""},
       {"customer", "customer.dbf", -1, ""},  // the letter case of the file does not matter
       {"abc.dbf\r", "ABC.DBF", 1, "ABC.DBF.DBF is NOT Available"},
-      {"  x\r", "X.DBF", 1, ".DBF is NOT Available"},
+      {"  x\r", ".dbf", 1, ".DBF is NOT Available"},  // empty: a hidden .dbf is no match
       {"missing\r", "OTHER.DBF", 1, "MISSING.DBF is NOT Available"},
   };
   for (const auto& c : cases) {
@@ -136,6 +136,7 @@ TEST(Startup, OnlyARegularFileOfTheDirectoryIsOpened) {
   ASSERT_EQ(symlink("NOWHERE.DBF", dir.file("DANGLING.DBF").c_str()), 0);
   ASSERT_EQ(symlink("REAL.DBF", dir.file("ALIAS.DBF").c_str()), 0);
   dir.write("twin.dbf", kDbf);
+  dir.write(".DBF", kDbf);  // an empty name must not find it
   dir.write("TWIN.dbf", kDbf);
   const struct {
     std::string arg;

@@ -96,9 +96,18 @@ DecodedKey decode_csi(const std::uint8_t* b, std::size_t n, bool more) {
   return extended(i + 1, letter_key(f));
 }
 
+// ESC O, optional parameters (older modifier forms such as ESC O 5 C), final.
+DecodedKey decode_ss3(const std::uint8_t* b, std::size_t n, bool more) {
+  std::size_t i = 2;
+  while (i < n && b[i] >= 0x30 && b[i] <= 0x3F) ++i;
+  if (i >= n) return more ? DecodedKey{} : DecodedKey{n, 0, {0, 0}};
+  if (b[i] < 0x40 || b[i] > 0x7E) return DecodedKey{i, 0, {0, 0}};  // broken off
+  return extended(i + 1, letter_key(b[i]));
+}
+
 }  // namespace
 
-DecodedKey decode_key(const std::uint8_t* b, std::size_t n, bool more) {
+DecodedKey decode_key(const std::uint8_t* b, std::size_t n, bool more, KeySource source) {
   if (n == 0) return {};
   std::uint8_t c = b[0];
   switch (c) {
@@ -121,11 +130,8 @@ DecodedKey decode_key(const std::uint8_t* b, std::size_t n, bool more) {
   if (n == 1) return more ? DecodedKey{} : key(1, kEsc);
   std::uint8_t next = b[1];
   if (next == '[') return decode_csi(b, n, more);
-  if (next == 'O') {
-    if (n == 2) return more ? DecodedKey{} : DecodedKey{2, 0, {0, 0}};
-    return extended(3, letter_key(b[2]));
-  }
-  if (next == kEsc) return key(1, kEsc);
+  if (next == 'O') return decode_ss3(b, n, more);
+  if (next == kEsc || source == KeySource::Pipe) return key(1, kEsc);
   // Alt and a key: nothing the program knows; swallowed with its byte.
   return DecodedKey{2, 0, {0, 0}};
 }

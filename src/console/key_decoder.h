@@ -27,6 +27,11 @@ struct DecodedKey {
   std::uint8_t codes[2] = {0, 0};
 };
 
+// Where the bytes come from. A terminal sends Alt with a key as Esc and the
+// key, so there that pair is one (swallowed) key; a pipe has no Alt key, and
+// an Esc there that begins no sequence is a key of its own.
+enum class KeySource { Terminal, Pipe };
+
 // Turns terminal or pipe bytes into PC key codes: Enter (CR, LF, CR LF) is
 // 13, Backspace (127 or 8) is 8, Esc alone is 27, the cursor and function keys
 // in their xterm, VT and Linux console forms are 0 and a scan code, a 0 byte
@@ -34,6 +39,7 @@ struct DecodedKey {
 // sequence is swallowed whole. With `more_may_follow`, a buffer that is only
 // the start of a sequence yields consumed == 0 so the caller can wait for the
 // rest; without it, what is there is decoded as it stands.
-DecodedKey decode_key(const std::uint8_t* bytes, std::size_t length, bool more_may_follow);
+DecodedKey decode_key(const std::uint8_t* bytes, std::size_t length, bool more_may_follow,
+                      KeySource source);
 
 }  // namespace talvenor

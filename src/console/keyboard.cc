@@ -48,10 +48,11 @@ int Keyboard::read_key(const std::function<void()>& on_resize) {
         continue;
       }
     }
-    DecodedKey k = decode_key(buffer_, length_, length_ < sizeof buffer_);
+    KeySource source = terminal_.input_is_terminal() ? KeySource::Terminal : KeySource::Pipe;
+    DecodedKey k = decode_key(buffer_, length_, length_ < sizeof buffer_, source);
     if (k.consumed == 0) {
       // The start of a sequence: wait briefly for the rest, else take it as it is.
-      if (!fill(kSequenceWaitMs, on_resize)) k = decode_key(buffer_, length_, false);
+      if (!fill(kSequenceWaitMs, on_resize)) k = decode_key(buffer_, length_, false, source);
       else continue;
     }
     after_cr_ = k.consumed == 1 && buffer_[0] == '\r';

@@ -53,7 +53,8 @@ void restore_terminal() {
 
 bool is_terminal(int fd) { return isatty(fd) == 1; }
 
-PosixTerminal::PosixTerminal(int input_fd, int output_fd) : in_(input_fd), out_(output_fd) {
+PosixTerminal::PosixTerminal(int input_fd, int output_fd)
+    : in_(input_fd), out_(output_fd), in_is_terminal_(is_terminal(input_fd)) {
   install_handlers();
 }
 

@@ -18,10 +18,12 @@ class PosixTerminal : public Terminal {
   bool write(std::string_view bytes) override;
   ReadResult read(std::uint8_t* buffer, std::size_t capacity, int timeout_ms) override;
   TerminalSize size() const override;
+  bool input_is_terminal() const override { return in_is_terminal_; }
 
  private:
   int in_;
   int out_;
+  bool in_is_terminal_;
 };
 
 // Raw keyboard mode on a terminal for as long as it lives: no echo, no line

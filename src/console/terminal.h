@@ -36,6 +36,8 @@ class Terminal {
   // Waits at most `timeout_ms` milliseconds (-1: without limit).
   virtual ReadResult read(std::uint8_t* buffer, std::size_t capacity, int timeout_ms) = 0;
   virtual TerminalSize size() const { return {}; }
+  // True when the keys come from a terminal (typed), false for a pipe or a file.
+  virtual bool input_is_terminal() const { return false; }
 };
 
 }  // namespace talvenor

@@ -40,7 +40,8 @@ DatabaseSelection select_database(Console& console, const std::vector<std::strin
     throw ProgramStop{1, {}};
   }
   DatabaseSelection selection{derive_names(database), nullptr};
-  selection.file = open_database_file(directory, selection.names.database_file);
+  // An empty name names no database, whatever ".DBF" may be in the directory.
+  if (!database.empty()) selection.file = open_database_file(directory, selection.names.database_file);
   if (!selection.file) {
     console.print("\n\t\t\t%s is NOT Available\n", selection.names.database_file.c_str());
     throw ProgramStop{1, {}};

@@ -134,7 +134,9 @@ expect_status 1
 # 5. SIGTERM at a prompt: the terminal is restored and the status says so.
 start ""
 wait_for "Enter dbf III Name"
-pkill -TERM -f "^$talvenor\$" || pkill -TERM -x talvenor
+# Only this pane's talvenor: the shell of the pane is its parent.
+pane=$(tmux -L "$socket" list-panes -t 0 -F '#{pane_pid}')
+kill -TERM "$(pgrep -P "$pane" -x "$(basename "$talvenor")")"
 expect_status 143
 
 # 6. A terminal smaller than 80x25 shows the rows around the cursor.
