@@ -78,6 +78,12 @@ std::string first_difference(const std::string& expected, const std::string& act
   return "no difference";
 }
 
+std::size_t count_of(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
   for (const GoldenCase& c : kCases) {
     SCOPED_TRACE(c.database_name);
@@ -97,6 +103,10 @@ TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
 
     EXPECT_EQ(result.status, 0) << result.message;
     EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
+    // The expectation itself: 31 separators, every line end CR LF.
+    EXPECT_EQ(count_of(expected, "\r\n\r\n\t" + std::string(55, '*') + "\r\n"), 31u);
+    EXPECT_EQ(count_of(expected, "\n"), count_of(expected, "\r\n"));
+    EXPECT_EQ(count_of(expected, "\r"), count_of(expected, "\r\n"));
     const std::string actual = dir.read(std::string(c.database_name) + ".PRG");
     EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
   }
