@@ -13,7 +13,6 @@ using testing::generated;
 using testing::make_character_fields;
 using testing::make_fields;
 
-#define SEPARATOR "\n\n\t*******************************************************\n"
 
 // One field of every kind, a memo field in the middle and a type letter the
 // generator does not know (F) near the end, through all five procedures.
@@ -27,7 +26,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
                                    {"WEIGHT", 'F', 6, 2},
                                    {"TAG", 'C', 1, 0}});
   EXPECT_EQ(generated("STOCK", fields, 1, write_field_transfer_procedures),
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_GET\t\t&& Keyboard to Variables"
             "\n"
             "\n\t@  2,15 GET STOCK_1\tPICTURE \"@S20\""
@@ -38,7 +37,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\t@  7,15 GET STOCK_6\tPICTURE \"@Y\""
             "\n\t@  8,15 GET STOCK_7\tPICTURE \""
             "\n\t@  9,15 GET STOCK_8\tPICTURE \"@S20\""
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_SAY\t\t&& Variables to Screen"
             "\n"
             "\n\t@  2,15 SAY STOCK_1\tPICTURE \"@S20\""
@@ -49,7 +48,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\t@  7,15 SAY STOCK_6\tPICTURE \"@Y\""
             "\n\t@  8,15 SAY STOCK_7\tPICTURE \""
             "\n\t@  9,15 SAY STOCK_8\tPICTURE \"@S20\""
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_BLNK\t\t&& Blanks to Variables"
             "\n"
             "\n\tSTOCK_1      =   SPACE(5 )\t&& Character Field"
@@ -59,7 +58,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\tSTOCK_5      =   DATE()\t\t&& Date Field"
             "\n\tSTOCK_6      =   .T.\t\t&& Logical Field"
             "\n\tSTOCK_8      =   SPACE(1 )\t&& Character Field"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_VIN\t\t&& Variables IN from dbf"
             "\n*\t\t\t\tMemo Fields are Not effected"
             "\n"
@@ -70,7 +69,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\tSTOCK_6      =   STOCK->PAID"
             "\n\tSTOCK_7      =   STOCK->WEIGHT"
             "\n\tSTOCK_8      =   STOCK->TAG"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_VOUT\t\t&& Variables OUT to dbf"
             "\n*\t\t\t\tMemo Fields are Not effected"
             "\n"
@@ -103,19 +102,19 @@ TEST(FieldTransferProcedures, NumericPictureAndBlankValue) {
     SCOPED_TRACE(::testing::Message() << c.length << "," << c.decimals);
     FieldTable fields = make_fields({{"AMOUNT", 'N', c.length, c.decimals}});
     EXPECT_EQ(generated("LEDGER", fields, 1, write_get_procedure),
-              std::string(SEPARATOR
+              std::string(SECTION_SEPARATOR
                           "\nPROCEDURE LEDG_GET\t\t&& Keyboard to Variables"
                           "\n"
                           "\n\t@  2,15 GET LEDGER_1\tPICTURE \"") +
                   c.picture + "\"");
     EXPECT_EQ(generated("LEDGER", fields, 1, write_say_procedure),
-              std::string(SEPARATOR
+              std::string(SECTION_SEPARATOR
                           "\nPROCEDURE LEDG_SAY\t\t&& Variables to Screen"
                           "\n"
                           "\n\t@  2,15 SAY LEDGER_1\tPICTURE \"") +
                   c.picture + "\"");
     EXPECT_EQ(generated("LEDGER", fields, 1, write_blank_procedure),
-              std::string(SEPARATOR
+              std::string(SECTION_SEPARATOR
                           "\nPROCEDURE LEDG_BLNK\t\t&& Blanks to Variables"
                           "\n"
                           "\n\tLEDGER_1     =   ") +
@@ -131,33 +130,33 @@ TEST(FieldTransferProcedures, MemoFieldsAroundTheIndexField) {
                                    {"KEY", 'C', 6, 0},
                                    {"MEMO3", 'M', 10, 0}});
   EXPECT_EQ(generated("DIARY", fields, 3, write_field_transfer_procedures),
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE DIAR_GET\t\t&& Keyboard to Variables"
             "\n"
             "\n\t@  2,15 GET DIARY->MEMO1"
             "\n\t@  3,15 GET DIARY->MEMO2"
             "\n\t@  4,15 GET DIARY_3\tPICTURE \"@S20\""
             "\n\t@  5,15 GET DIARY->MEMO3"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE DIAR_SAY\t\t&& Variables to Screen"
             "\n"
             "\n*\t@  2,15 SAY DIARY->MEMO1"
             "\n*\t@  3,15 SAY DIARY->MEMO2"
             "\n\t@  4,15 SAY DIARY_3\tPICTURE \"@S20\""
             "\n*\t@  5,15 SAY DIARY->MEMO3"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE DIAR_BLNK\t\t&& Blanks to Variables"
             "\n"
             "\n*\tDIARY_1       \t\t\t&& Memo Field are NOT Assigned"
             "\n*\tDIARY_2       \t\t\t&& Memo Field are NOT Assigned"
             "\n\tDIARY_3      =   SPACE(6 )\t&& Character Field"
             "\n*\tDIARY_4       \t\t\t&& Memo Field are NOT Assigned"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE DIAR_VIN\t\t&& Variables IN from dbf"
             "\n*\t\t\t\tMemo Fields are Not effected"
             "\n"
             "\n\tDIARY_3      =   DIARY->KEY"
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE DIAR_VOUT\t\t&& Variables OUT to dbf"
             "\n*\t\t\t\tMemo Fields are Not effected"
             "\n"
@@ -168,7 +167,7 @@ TEST(FieldTransferProcedures, MemoFieldsAroundTheIndexField) {
 // from the top, so field 50 stands at row 11, column 55.
 TEST(FieldTransferProcedures, GetForFiftyFields) {
   EXPECT_EQ(generated("WIDE", make_character_fields(50), 1, write_get_procedure),
-            SEPARATOR
+            SECTION_SEPARATOR
             "\nPROCEDURE WIDE_GET\t\t&& Keyboard to Variables"
             "\n"
       "\n\t@  2,15 GET WIDE_1\tPICTURE \"@S20\""
@@ -235,46 +234,46 @@ TEST(FieldTransferProcedures, NamePadding) {
   };
   const Case cases[] = {
       {"INVENTORY", "PARTNUMBER",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE INVE_BLNK\t\t&& Blanks to Variables"
        "\n"
        "\n\tINVENTORY_1  =   SPACE(10)\t&& Character Field",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE INVE_VIN\t\t&& Variables IN from dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
        "\n\tINVENTORY_1  =   INVENTORY->PARTNUMBER",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE INVE_VOUT\t\t&& Variables OUT to dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
        "\n\tREPLACE INVENTORY->PARTNUMBER  WITH INVENTORY_1"},
       {"A", "X",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE A_BLNK\t\t&& Blanks to Variables"
        "\n"
        "\n\tA_1          =   SPACE(10)\t&& Character Field",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE A_VIN\t\t&& Variables IN from dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
        "\n\tA_1          =   A->X",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE A_VOUT\t\t&& Variables OUT to dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
        "\n\tREPLACE A->X           WITH A_1"},
       {"ABCDEFGHIJK", "LONGESTNAME",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE ABCD_BLNK\t\t&& Blanks to Variables"
        "\n"
        "\n\tABCDEFGHIJK_1 =   SPACE(10)\t&& Character Field",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE ABCD_VIN\t\t&& Variables IN from dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
        "\n\tABCDEFGHIJK_1 =   ABCDEFGHIJK->LONGESTNAME",
-       SEPARATOR
+       SECTION_SEPARATOR
        "\nPROCEDURE ABCD_VOUT\t\t&& Variables OUT to dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
@@ -289,7 +288,7 @@ TEST(FieldTransferProcedures, NamePadding) {
   }
 }
 
-#undef SEPARATOR
+#undef SECTION_SEPARATOR
 
 }  // namespace
 }  // namespace talvenor

@@ -14,6 +14,11 @@
 #include "generator/generator_context.h"
 #include "generator/program_writer.h"
 
+// The section separator as the program file must hold it, written out here
+// rather than taken from the generator, so the tests check it too.
+#define SECTION_SEPARATOR "\n\n\t*******************************************************\n"
+static_assert(sizeof(SECTION_SEPARATOR) - 1 == 2 + 1 + 55 + 1, "two LF, a tab, 55 asterisks, LF");
+
 namespace talvenor::testing {
 
 struct FieldSpec {
@@ -58,6 +63,16 @@ inline std::string generated(const std::string& database_name, const FieldTable&
       names, fields, make_memvar_names(names.database, fields.count), index_field, out);
   write(ctx);
   return sink.text();
+}
+
+// Program text in the file's DOS form: every line feed as CR LF.
+inline std::string dos_text(const std::string& text) {
+  std::string dos;
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
 }
 
 }  // namespace talvenor::testing

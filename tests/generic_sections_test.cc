@@ -13,22 +13,21 @@ using testing::generated;
 using testing::make_character_fields;
 using testing::make_fields;
 
-#define SEPARATOR "\n\n\t*******************************************************\n"
 
 // The thirteen sections as the program file shows them, line by line.
 const char* const kGenericProcedures =
-    SEPARATOR
+    SECTION_SEPARATOR
     "\n*"
     "\n*\t\tThe  Following  Routines are  Generic"
     "\n*\t\tAnd common to Multi-database programs"
     "\n*"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE TOP\t\t&& Top of File"
     "\n"
     "\n\t@ 23,00 CLEAR"
     "\n\t@ 23,35 SAY \"SEARCHING\""
     "\n\tGOTO TOP"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE NEXT\t\t&& Next Record"
     "\n"
     "\n\tIF RECCOUNT() = 0"
@@ -48,7 +47,7 @@ const char* const kGenericProcedures =
     "\n\t\t@ 24,00 CLEAR"
     "\n\t\tGOTO BOTTOM"
     "\n\tENDIF"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE BACK\t\t&& Prior Record"
     "\n"
     "\n\t@ 23,00 CLEAR"
@@ -61,13 +60,13 @@ const char* const kGenericProcedures =
     "\n\tELSE"
     "\n\t\tSKIP -1"
     "\n\tENDIF"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE LAST\t\t&& Last Record in File"
     "\n"
     "\n\t@ 23,00 CLEAR"
     "\n\t@ 23,35 SAY \"SEARCHING\""
     "\n\tGOTO BOTTOM"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE MENU_BAR\t\t\t&& Support Routine"
     "\nPARAMETER MENU_OPTION , MENU_SEL"
     "\n"
@@ -79,7 +78,7 @@ const char* const kGenericProcedures =
     "\n\t\tREAD"
     "\n\tENDDO"
     "\n\tMENU_SEL = MENU_LOCAL"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE PAUSE\t\t&& Support Routine"
     "\nPARAMETER MESSAGE"
     "\n"
@@ -94,7 +93,7 @@ const char* const kGenericProcedures =
     "\n\t@ 23,79"
     "\n\tWAIT (SPACE(STR_DUMMY) + MESSAGE)"
     "\n\t@ 24,00 CLEAR"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE CONFIRM\t\t&& Support Routine"
     "\nPARAMETER CON_MESSAGE"
     "\n"
@@ -108,7 +107,7 @@ const char* const kGenericProcedures =
     "\n\t@ 24,00 CLEAR"
     "\n\t@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE \"@L\""
     "\n\tREAD"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE SERVICE\t\t&& Dos Service"
     "\n"
     "\n\tOK = .T."
@@ -125,7 +124,7 @@ const char* const kGenericProcedures =
     "\n\t\tDO PAUSE WITH \"Press Return to Continue \""
     "\n\t\tENDIF"
     "\n\tENDDO"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE REPORTS\t\t&& Report Module"
     "\nPARAMETER REPORT_FRM"
     "\n"
@@ -136,7 +135,7 @@ const char* const kGenericProcedures =
     "\n\t\tREPORT FORM &REPORT_FRM TO PRINT"
     "\n\t\tSET CONSOLE ON"
     "\n\tENDIF"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE LABELS\t\t&& Labels Module"
     "\nPARAMETER LABEL_LBL"
     "\n"
@@ -147,7 +146,7 @@ const char* const kGenericProcedures =
     "\n\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
     "\n\t\tSET CONSOLE ON"
     "\n\tENDIF"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE EXTN_NAME\t\t&& External Name"
     "\nPARAMETER UT_NAME"
     "\n"
@@ -158,13 +157,13 @@ const char* const kGenericProcedures =
     "\n\t\tUT_NAME = \"NONAME\""
     "\n\tENDIF"
     "\n"
-    SEPARATOR
+    SECTION_SEPARATOR
     "\nPROCEDURE SPARE\t\t&& SPARE "
     "\n*"
     "\n*"
     "\n*";
 
-#undef SEPARATOR
+#undef SECTION_SEPARATOR
 
 // The block depends on nothing of the database: neither its name nor its
 // fields nor its index field.

@@ -14,7 +14,7 @@ namespace {
 using testing::generated;
 using testing::make_fields;
 
-const char kSeparator[] = "\n\n\t*******************************************************\n";
+const char kSeparator[] = SECTION_SEPARATOR;
 
 // The header of CUSTOMER.PRG: the two vendor lines and the comment block.
 std::string customer_header() {

@@ -15,8 +15,6 @@ using testing::generated;
 using testing::make_fields;
 
 // Two line feeds, a tab, 55 asterisks and a line feed.
-#define SEP "\n\n\t*******************************************************\n"
-static_assert(sizeof(SEP) - 1 == 2 + 1 + 55 + 1, "separator length");
 
 // STOCK: prefix STOC, no memo field, indexed on PART, its second field.
 FieldTable stock_fields() {
@@ -25,7 +23,7 @@ FieldTable stock_fields() {
 
 TEST(MainLoopSections, MainProcedureRunsTheMenuLoop) {
   EXPECT_EQ(generated("STOCK", stock_fields(), 2, write_main_procedure),
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_MAIN\t\t&&\t Main Body"
             "\n\t"
             "\n\tCLEAR"
@@ -81,7 +79,7 @@ TEST(MainLoopSections, MainProcedureRunsTheMenuLoop) {
 }
 
 #define FILE_DBF_CHECK                                     \
-  SEP                                                      \
+  SECTION_SEPARATOR                                                      \
   "\nPROCEDURE STOC_FILE\t\t&& check files exist\n"        \
   "\n\tIF .NOT. FILE (\"STOCK.DBF\")"                      \
   "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"" \
@@ -144,7 +142,7 @@ TEST(MainLoopSections, CreateProcedureDescribesEveryFieldToTheTemplate) {
                                    {"BOUGHT", 'D', 8, 0},
                                    {"INSTOCK", 'L', 1, 0}});
   EXPECT_EQ(generated("STOCK", fields, 1, write_create_procedure),
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_CREA\t\t&& create dbf\n"
             "\n\tIF .NOT. FILE (\"TALVENOR.DBF\")"
             "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
@@ -193,7 +191,7 @@ TEST(MainLoopSections, CreateProcedureDescribesEveryFieldToTheTemplate) {
 
 TEST(MainLoopSections, IndexProcedureIndexesOnTheIndexFieldNotTheFirst) {
   EXPECT_EQ(generated("STOCK", stock_fields(), 2, write_index_procedure),
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
@@ -203,7 +201,7 @@ TEST(MainLoopSections, IndexProcedureIndexesOnTheIndexFieldNotTheFirst) {
 
 TEST(MainLoopSections, PackProcedureTestsTheDeleteFlag) {
   EXPECT_EQ(generated("STOCK", stock_fields(), 2, write_pack_procedure),
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE STOC_PACK\t\t&& Pack if Required\n"
             "\n\tIF STOC_DFLAG\t\t&& Delete Flag"
             "\n\t\t@ 23,00 CLEAR"
@@ -218,7 +216,7 @@ TEST(MainLoopSections, PackProcedureTestsTheDeleteFlag) {
 TEST(MainLoopSections, GroupWritesTheFiveProceduresForAShortName) {
   FieldTable fields = make_fields({{"NAME", 'C', 20, 0}});
   EXPECT_EQ(generated("AB", fields, 1, write_main_loop_and_file_procedures),
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE AB_MAIN\t\t&&\t Main Body"
             "\n\t"
             "\n\tCLEAR"
@@ -271,7 +269,7 @@ TEST(MainLoopSections, GroupWritesTheFiveProceduresForAShortName) {
             "\n\t\tENDCASE"
             "\n\tENDDO"
             "\n\t"
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE AB_FILE\t\t&& check files exist\n"
             "\n\tIF .NOT. FILE (\"AB.DBF\")"
             "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \""
@@ -291,7 +289,7 @@ TEST(MainLoopSections, GroupWritesTheFiveProceduresForAShortName) {
             "\n\t"
             "\n\tSET INDEX TO AB.NDX"
             "\n\t"
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE AB_CREA\t\t&& create dbf\n"
             "\n\tIF .NOT. FILE (\"TALVENOR.DBF\")"
             "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
@@ -311,13 +309,13 @@ TEST(MainLoopSections, GroupWritesTheFiveProceduresForAShortName) {
             "\n\tCREATE AB.DBF FROM TALVENOR.DBF"
             "\n\tZAP"
             "\n\tUSE"
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE AB_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
             "\n\tINDEX ON AB->NAME TO AB.NDX"
             "\n\t@ 24,00 CLEAR"
-            SEP
+            SECTION_SEPARATOR
             "\nPROCEDURE AB_PACK\t\t&& Pack if Required\n"
             "\n\tIF AB_DFLAG\t\t&& Delete Flag"
             "\n\t\t@ 23,00 CLEAR"
@@ -329,7 +327,7 @@ TEST(MainLoopSections, GroupWritesTheFiveProceduresForAShortName) {
 
 #undef FILE_OPEN
 #undef FILE_DBF_CHECK
-#undef SEP
+#undef SECTION_SEPARATOR
 
 }  // namespace
 }  // namespace talvenor

@@ -50,10 +50,7 @@ TEST(ProgramFile, IsWrittenInDosTextFormAndAnnounced) {
             "\n\n\t\tTalvenor Preparing  => SHOP.PRG "
             "\n\n\t\tTalvenor Complete   => SHOP.PRG \n");
   std::string file = dir.read("SHOP.PRG");
-  std::string expected = testing::generated("SHOP", kFields, 1, write_program);
-  std::string dos;
-  for (char c : expected) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(file, dos);
+  EXPECT_EQ(file, testing::dos_text(testing::generated("SHOP", kFields, 1, write_program)));
   EXPECT_EQ(file.substr(0, 3), "\r\n*");
   EXPECT_EQ(file.substr(file.size() - 14), " source code\r\n");
 }

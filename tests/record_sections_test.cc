@@ -16,13 +16,11 @@ using testing::make_character_fields;
 using testing::make_fields;
 
 // Two line feeds, a tab, 55 asterisks and a line feed.
-#define SEP "\n\n\t*******************************************************\n"
-static_assert(sizeof(SEP) - 1 == 2 + 1 + 55 + 1, "separator length");
 
 // The screen shell of CUSTOMER down to its first label: the title carries the
 // whole name, the procedure name only the prefix.
 #define SCRN_HEAD                                  \
-  SEP                                              \
+  SECTION_SEPARATOR                                              \
   "\nPROCEDURE CUST_SCRN\t\t&& Screen Shell\n"     \
   "\n\tCLEAR"                                      \
   "\n\t@ 01,00 TO 22,79 DOUBLE"                    \
@@ -120,7 +118,7 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
   };
   const Case cases[] = {
       {"add", write_add_procedure,
-       SEP
+       SECTION_SEPARATOR
        "\nPROCEDURE CUST_ADD\t\t&& Add New Record\n"
        "\n\tDO CUST_BLNK"
        "\n\tDO CUST_GET"
@@ -136,7 +134,7 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
        "\n\t\tENDIF"
        "\n\tENDIF"},
       {"edit", write_edit_procedure,
-       SEP
+       SECTION_SEPARATOR
        "\nPROCEDURE CUST_EDIT\t\t&& Edit Record\n"
        "\n*\tRequest Locking on this Record"
        "\n\tIF .NOT. LOCK()"
@@ -152,7 +150,7 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
        "\n\t\tDO CUST_VOUT"
        "\n\tENDIF"},
       {"delete", write_delete_procedure,
-       SEP
+       SECTION_SEPARATOR
        "\nPROCEDURE CUST_DEL\t\t&& Delete Record\n"
        "\n"
        "\n*\tRequest Locking on this Record"
@@ -178,7 +176,7 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
 // The heading has no line break of its own; the key GET stands at the value
 // position of the index field and is the only line written for any field.
 #define SEEK_HEAD                                      \
-  SEP                                                  \
+  SECTION_SEPARATOR                                                  \
   "\nPROCEDURE CUST_SEEK\t\t&& Index Find Routine"     \
   "\n\tDO CUST_BLNK"                                   \
   "\n\tDO CUST_GET\t\t&&See Next Line"                 \
@@ -250,7 +248,7 @@ TEST(RecordSections, GroupWritesTheFiveProceduresInOrder) {
 #undef LABEL_21
 #undef LABELS_1_TO_20
 #undef SCRN_HEAD
-#undef SEP
+#undef SECTION_SEPARATOR
 
 }  // namespace
 }  // namespace talvenor

@@ -41,10 +41,7 @@ TEST(WholeRun, FromArgumentToProgramFileLeavingTheDatabaseUntouched) {
   EXPECT_EQ(run.result.status, 0);
   EXPECT_EQ(dir.read("SHOP.DBF"), std::string(kShop.begin(), kShop.end()));
   FieldTable fields = testing::make_fields({{"ITEM", 'C', 12, 0}, {"SINCE", 'D', 8, 0}, {"PRICE", 'N', 8, 2}});
-  std::string expected;
-  for (char c : testing::generated("SHOP", fields, 3, write_program))
-    expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(dir.read("SHOP.PRG"), expected);
+  EXPECT_EQ(dir.read("SHOP.PRG"), testing::dos_text(testing::generated("SHOP", fields, 3, write_program)));
   const std::string complete = "\n\n\t\tTalvenor Complete   => SHOP.PRG \n";
   EXPECT_EQ(run.out.output().substr(run.out.output().size() - complete.size()), complete);
 }
