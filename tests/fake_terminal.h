@@ -17,10 +17,13 @@ class FakeTerminal : public Terminal {
 
   // Each call is one chunk: one read delivers at most one chunk.
   void feed(std::string chunk) {
-    if (!chunk.empty()) chunks_.push_back(std::move(chunk));
+    if (!chunk.empty()) {
+      chunks_.push_back(std::move(chunk));
+      ++fed_;
+    }
   }
   // A read that reports a signal or a resize, in order with the chunks.
-  void feed_status(ReadStatus status, int signal = 0) { events_.push_back({chunks_.size(), status, signal}); }
+  void feed_status(ReadStatus status, int signal = 0) { events_.push_back({fed_, status, signal}); }
 
   bool write(std::string_view bytes) override {
     output_.append(bytes);
@@ -65,7 +68,8 @@ class FakeTerminal : public Terminal {
   };
   std::deque<std::string> chunks_;
   std::deque<Event> events_;
-  std::size_t consumed_ = 0;
+  std::size_t fed_ = 0;       // chunks fed so far
+  std::size_t consumed_ = 0;  // chunks read whole so far
   std::string output_;
   TerminalSize size_{25, 80};
   bool typed_ = false;
