@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/database_names.h"
-#include "driver/field_table.h"
+#include "records/database_names.h"
+#include "records/field_table.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 #include "generator/program_writer.h"

@@ -1,8 +1,8 @@
-#include "driver/database_names.h"
+#include "records/database_names.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/field_table.h"
+#include "records/field_table.h"
 
 namespace talvenor {
 namespace {

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "driver/database_names.h"
-#include "driver/field_table.h"
+#include "records/database_names.h"
+#include "records/field_table.h"
 #include "generator/generator_context.h"
 #include "generator/program_writer.h"
 

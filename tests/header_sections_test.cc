@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/vendor.h"
+#include "records/vendor.h"
 #include "generator_fixture.h"
 
 namespace talvenor {

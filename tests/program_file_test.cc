@@ -1,4 +1,4 @@
-#include "generator/program_file.h"
+#include "driver/program_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

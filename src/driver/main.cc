@@ -17,7 +17,7 @@
 #include "console/terminal_display.h"
 #include "driver/run.h"
 #include "driver/usage.h"
-#include "driver/vendor.h"
+#include "records/vendor.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "driver/index_prompt.h"
 #include "driver/startup.h"
 #include "driver/structure_reader.h"
-#include "generator/program_file.h"
+#include "driver/program_file.h"
 
 namespace talvenor {
 

@@ -3,7 +3,7 @@
 #include "console/line_editor.h"
 #include "console/program_stop.h"
 #include "driver/database_directory.h"
-#include "driver/vendor.h"
+#include "records/vendor.h"
 
 namespace talvenor {
 

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "driver/database_file.h"
-#include "driver/database_names.h"
+#include "records/database_names.h"
 
 namespace talvenor {
 

@@ -2,8 +2,8 @@
 
 #include "console/console.h"
 #include "driver/database_file.h"
-#include "driver/database_names.h"
-#include "driver/field_table.h"
+#include "records/database_names.h"
+#include "records/field_table.h"
 
 namespace talvenor {
 

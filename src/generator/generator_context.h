@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/database_names.h"
-#include "driver/field_table.h"
+#include "records/database_names.h"
+#include "records/field_table.h"
 #include "generator/program_writer.h"
 
 namespace talvenor {

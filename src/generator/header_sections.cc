@@ -1,6 +1,6 @@
 #include "generator/header_sections.h"
 
-#include "driver/vendor.h"
+#include "records/vendor.h"
 
 namespace talvenor {
 

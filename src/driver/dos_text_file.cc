@@ -1,4 +1,4 @@
-#include "generator/dos_text_file.h"
+#include "driver/dos_text_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "driver/field_table.h"
+#include "records/field_table.h"
 
 namespace talvenor {
 

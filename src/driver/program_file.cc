@@ -1,9 +1,9 @@
-#include "generator/program_file.h"
+#include "driver/program_file.h"
 
 #include <cstring>
 
 #include "console/program_stop.h"
-#include "generator/dos_text_file.h"
+#include "driver/dos_text_file.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 

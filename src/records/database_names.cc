@@ -1,4 +1,4 @@
-#include "driver/database_names.h"
+#include "records/database_names.h"
 
 namespace talvenor {
 
