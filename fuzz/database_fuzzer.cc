@@ -14,7 +14,7 @@
 #include "console/program_stop.h"
 #include "driver/database_file.h"
 #include "records/database_names.h"
-#include "records/field_table.h"
+#include "records/field_types.h"
 #include "driver/structure_reader.h"
 #include "fake_terminal.h"
 #include "generator/generator_context.h"

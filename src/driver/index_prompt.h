@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "records/field_table.h"
+#include "records/field_types.h"
 
 namespace talvenor {
 

@@ -33,8 +33,10 @@ class ProgramWriter {
   explicit ProgramWriter(OutputSink& sink) : sink_(sink) {}
 
   void emit(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Text that stands as it is, with no conversions.
+  void write(std::string_view text) { sink_.write(text); }
   // The first write of every section after the first.
-  void separator() { emit("%s", kSectionSeparator); }
+  void separator() { write(kSectionSeparator); }
 
  private:
   OutputSink& sink_;

@@ -4,13 +4,91 @@
 
 namespace talvenor {
 
+namespace {
+
+// PROCEDURE <prefix>_SCRN: clears the screen, draws the frame and title and
+// labels every field.
+constexpr const char* kScreenProcedureHead =
+    "\nPROCEDURE {P}_SCRN\t\t&& Screen Shell\n"
+    "\n\tCLEAR"
+    "\n\t@ 01,00 TO 22,79 DOUBLE"
+    "\n\t@ 00,05 SAY \"<** {N} **>\"";
+
+// PROCEDURE <prefix>_ADD: fills in a blank form and appends it as a new record.
+constexpr const char* kAddProcedure =
+    "\nPROCEDURE {P}_ADD\t\t&& Add New Record\n"
+    "\n\tDO {P}_BLNK"
+    "\n\tDO {P}_GET"
+    "\n\tREAD"
+    "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
+    "\n\tIF OK"
+    "\n\t\tAPPEND BLANK"
+    "\n*\t\tRequest Locking on this Record"
+    "\n\t\tIF .NOT. LOCK()"
+    "\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\""
+    "\n\t\tELSE"
+    "\n\t\t\tDO {P}_VOUT"
+    "\n\t\tENDIF"
+    "\n\tENDIF";
+
+// Editing and deleting both begin by locking the current record, or give up.
+#define LOCK_OR_RETURN                                  \
+  "\n*\tRequest Locking on this Record"                 \
+  "\n\tIF .NOT. LOCK()"                                 \
+  "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\"" \
+  "\n\t\tRETURN"                                        \
+  "\n\tENDIF"                                           \
+  "\n"
+
+// PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
+constexpr const char* kEditProcedure =
+    "\nPROCEDURE {P}_EDIT\t\t&& Edit Record\n"
+    LOCK_OR_RETURN
+    "\n\tDO {P}_VIN"
+    "\n\tDO {P}_GET"
+    "\n\tREAD"
+    "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
+    "\n\tIF OK"
+    "\n\t\tDO {P}_VOUT"
+    "\n\tENDIF";
+
+// PROCEDURE <prefix>_DEL: locks the current record, deletes it and raises the
+// delete flag.
+constexpr const char* kDeleteProcedure =
+    "\nPROCEDURE {P}_DEL\t\t&& Delete Record\n"
+    "\n"
+    LOCK_OR_RETURN
+    "\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \""
+    "\n\tIF OK"
+    "\n\t\tDELETE"
+    "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
+    "\n\t\tDO BACK"
+    "\n\tENDIF";
+
+#undef LOCK_OR_RETURN
+
+// PROCEDURE <prefix>_SEEK: reads a key value for the index field and seeks it
+// in the index; the key's GET and SEEK lines stand between the blocks.
+constexpr const char* kSeekProcedureHead =
+    "\nPROCEDURE {P}_SEEK\t\t&& Index Find Routine"
+    "\n\tDO {P}_BLNK"
+    "\n\tDO {P}_GET\t\t&&See Next Line"
+    "\n\tCLEAR GETS\t\t&&Display Blank Fields";
+constexpr const char* kSeekProcedureRead =
+    "\n\tREAD"
+    "\n\tORG_RECORD = RECNO()";
+constexpr const char* kSeekProcedureTail =
+    "\n\tIF .NOT. FOUND()"
+    "\n\t\tDO PAUSE WITH \"Exact Match NOT Found\""
+    "\n\t\tGOTO ORG_RECORD"
+    "\n\tENDIF"
+    "\n\t";
+
+}  // namespace
+
 void write_screen_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_SCRN: clears the screen, draws the frame and title and labels every field.
   ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_SCRN\t\t&& Screen Shell\n", ctx.prefix());
-  ctx.out.emit("\n\tCLEAR");
-  ctx.out.emit("\n\t@ 01,00 TO 22,79 DOUBLE");
-  ctx.out.emit("\n\t@ 00,05 SAY \"<** %s **>\"", ctx.name());
+  ctx.write_block(kScreenProcedureHead);
   for (int i = 1; i <= ctx.field_count(); ++i) {
     FormPosition at = form_position(i);
     ctx.out.emit("\n\t@ %2d,%2d SAY \"%-12s:\"", at.row, at.label_col, ctx.field(i).name);
@@ -18,85 +96,30 @@ void write_screen_procedure(const GeneratorContext& ctx) {
 }
 
 void write_add_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_ADD: fills in a blank form and appends it as a new record.
   ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_ADD\t\t&& Add New Record\n", ctx.prefix());
-  ctx.out.emit("\n\tDO %s_BLNK", ctx.prefix());
-  ctx.out.emit("\n\tDO %s_GET", ctx.prefix());
-  ctx.out.emit("\n\tREAD");
-  ctx.out.emit("\n\tDO CONFIRM WITH \"Confirm to Save New Record \"");
-  ctx.out.emit("\n\tIF OK");
-  ctx.out.emit("\n\t\tAPPEND BLANK");
-  ctx.out.emit("\n*\t\tRequest Locking on this Record");
-  ctx.out.emit("\n\t\tIF .NOT. LOCK()");
-  ctx.out.emit("\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\"");
-  ctx.out.emit("\n\t\tELSE");
-  ctx.out.emit("\n\t\t\tDO %s_VOUT", ctx.prefix());
-  ctx.out.emit("\n\t\tENDIF");
-  ctx.out.emit("\n\tENDIF");
+  ctx.write_block(kAddProcedure);
 }
-
-namespace {
-
-// Editing and deleting both begin by locking the current record, or give up.
-void write_lock_or_return(const GeneratorContext& ctx) {
-  ctx.out.emit("\n*\tRequest Locking on this Record");
-  ctx.out.emit("\n\tIF .NOT. LOCK()");
-  ctx.out.emit("\n\t\tDO PAUSE WITH \"Record is Locked by Other User\"");
-  ctx.out.emit("\n\t\tRETURN");
-  ctx.out.emit("\n\tENDIF");
-  ctx.out.emit("\n");
-}
-
-}  // namespace
 
 void write_edit_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
   ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_EDIT\t\t&& Edit Record\n", ctx.prefix());
-  write_lock_or_return(ctx);
-  ctx.out.emit("\n\tDO %s_VIN", ctx.prefix());
-  ctx.out.emit("\n\tDO %s_GET", ctx.prefix());
-  ctx.out.emit("\n\tREAD");
-  ctx.out.emit("\n\tDO CONFIRM WITH \"Confirm to Save Changes \"");
-  ctx.out.emit("\n\tIF OK");
-  ctx.out.emit("\n\t\tDO %s_VOUT", ctx.prefix());
-  ctx.out.emit("\n\tENDIF");
+  ctx.write_block(kEditProcedure);
 }
 
 void write_delete_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_DEL: locks the current record, deletes it and raises the delete flag.
   ctx.out.separator();
-  ctx.out.emit("\nPROCEDURE %s_DEL\t\t&& Delete Record\n", ctx.prefix());
-  ctx.out.emit("\n");
-  write_lock_or_return(ctx);
-  ctx.out.emit("\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \"");
-  ctx.out.emit("\n\tIF OK");
-  ctx.out.emit("\n\t\tDELETE");
-  ctx.out.emit("\n\t\t%s_DFLAG = .T.\t&&\tDelete Flag", ctx.prefix());
-  ctx.out.emit("\n\t\tDO BACK");
-  ctx.out.emit("\n\tENDIF");
+  ctx.write_block(kDeleteProcedure);
 }
 
 void write_seek_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_SEEK: reads a key value for the index field and seeks it in the index.
   ctx.out.separator();
   const int k = ctx.index_field;
   const FormPosition key = form_position(k);
-  ctx.out.emit("\nPROCEDURE %s_SEEK\t\t&& Index Find Routine", ctx.prefix());
-  ctx.out.emit("\n\tDO %s_BLNK", ctx.prefix());
-  ctx.out.emit("\n\tDO %s_GET\t\t&&See Next Line", ctx.prefix());
-  ctx.out.emit("\n\tCLEAR GETS\t\t&&Display Blank Fields");
-  ctx.out.emit("\n\t@ %2d,%2d GET %s\t&&Get Key Field", key.row, key.value_col,
-               ctx.memvar(k).c_str());
-  ctx.out.emit("\n\tREAD");
-  ctx.out.emit("\n\tORG_RECORD = RECNO()");
-  ctx.out.emit("\n\tSEEK %s", ctx.memvar(k).c_str());
-  ctx.out.emit("\n\tIF .NOT. FOUND()");
-  ctx.out.emit("\n\t\tDO PAUSE WITH \"Exact Match NOT Found\"");
-  ctx.out.emit("\n\t\tGOTO ORG_RECORD");
-  ctx.out.emit("\n\tENDIF");
-  ctx.out.emit("\n\t");
+  const char* memvar = ctx.memvar(k).c_str();
+  ctx.write_block(kSeekProcedureHead);
+  ctx.out.emit("\n\t@ %2d,%2d GET %s\t&&Get Key Field", key.row, key.value_col, memvar);
+  ctx.write_block(kSeekProcedureRead);
+  ctx.out.emit("\n\tSEEK %s", memvar);
+  ctx.write_block(kSeekProcedureTail);
 }
 
 void write_screen_and_record_procedures(const GeneratorContext& ctx) {

@@ -27,9 +27,4 @@ struct FieldTable {
 // The memory variable names of fields 1 to n: "NAME_1" to "NAME_n".
 std::vector<std::string> make_memvar_names(const std::string& database_name, int field_count);
 
-// The index key may be any field but a memo, date or logical one.
-inline bool can_be_index_field(const FieldDescriptor& f) {
-  return f.type != 'M' && f.type != 'D' && f.type != 'L';
-}
-
 }  // namespace talvenor
