@@ -11,13 +11,18 @@ namespace {
 // The form lines of _GET and _SAY: each field at its value position, through
 // its memory variable with the picture of its type. A memo field has no
 // variable: _GET reads it through the database, _SAY leaves it as a comment.
+// While a record is added, _GET leaves its memo fields out (the add flag).
 struct FormVerb {
-  const char* procedure;   // the PROCEDURE line
-  const char* verb;        // GET or SAY
-  const char* memo_start;  // what starts a memo field's line
+  const char* procedure;    // the PROCEDURE line
+  const char* verb;         // GET or SAY
+  const char* memo_start;   // what starts a memo field's line
+  const char* memo_before;  // the lines around it
+  const char* memo_after;
 };
-constexpr FormVerb kGet = {"\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n", "GET", "\n\t"};
-constexpr FormVerb kSay = {"\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n", "SAY", "\n*\t"};
+constexpr FormVerb kGet = {"\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n", "GET", "\n\t",
+                           "\n\tIF .NOT. {P}_AFLAG", "\n\tENDIF"};
+constexpr FormVerb kSay = {"\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n", "SAY", "\n*\t",
+                           "", ""};
 
 void write_form_procedure(const GeneratorContext& ctx, const FormVerb& v) {
   ctx.out.separator();
@@ -27,11 +32,15 @@ void write_form_procedure(const GeneratorContext& ctx, const FormVerb& v) {
     const FieldType& t = ctx.type(i);
     const FormPosition at = form_position(i);
     if (t.memo) {
+      ctx.write_block(v.memo_before);
       ctx.out.emit("%s@ %2d,%2d %s %s->%s", v.memo_start, at.row, at.value_col, v.verb, ctx.name(),
                    f.name);
-    } else {
-      ctx.out.emit("\n\t@ %2d,%2d %s %s\tPICTURE \"%s", at.row, at.value_col, v.verb,
+      ctx.write_block(v.memo_after);
+    } else if (t.picture != nullptr) {
+      ctx.out.emit("\n\t@ %2d,%2d %s %s\tPICTURE \"%s\"", at.row, at.value_col, v.verb,
                    ctx.memvar(i).c_str(), field_text(t.picture, f, ctx.dialect).c_str());
+    } else {
+      ctx.out.emit("\n\t@ %2d,%2d %s %s", at.row, at.value_col, v.verb, ctx.memvar(i).c_str());
     }
   }
 }

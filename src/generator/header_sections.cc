@@ -33,10 +33,16 @@ constexpr const char* kSettings =
     "\n\tSET TALK     OFF"
     "\n\tSET BELL     OFF"
     "\n\tSET EXCLUSIVE ON"
+    "\n\tSET CENTURY  ON"
     "\n\t"
     "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
     "\n\tOK = .T.\t\t&&\tGlobal Confirm Variable"
-    "\n\tMAIN_SEL = \" \"\t\t&&\tGlobal Menu Variable"
+    "\n\tMAIN_SEL = \" \"\t\t&&\tGlobal Menu Variable";
+// Memo fields are not offered while a record is added (they would be written
+// into the record shown before): the add flag says when.
+constexpr const char* kAddFlag =
+    "\n\t{P}_AFLAG = .F.\t&&\tAdd Flag";
+constexpr const char* kDeleteFlag =
     "\n\t{P}_DFLAG = .F.\t&&\tDelete Flag\n";
 
 // The top-level body that drives the program.
@@ -74,6 +80,8 @@ void write_declarations_section(const GeneratorContext& ctx) {
   // SET PROCEDURE, the settings, the globals, one variable per field and the top-level body.
   ctx.out.separator();
   ctx.write_block(kSettings);
+  if (ctx.memo_field_count != 0) ctx.write_block(kAddFlag);
+  ctx.write_block(kDeleteFlag);
   for (int i = 1; i <= ctx.field_count(); ++i) write_field_declaration(ctx, i);
   ctx.write_block(kTopLevelBody);
 }

@@ -15,11 +15,19 @@ constexpr const char* kScreenProcedureHead =
     "\n\t@ 00,05 SAY \"<** {N} **>\"";
 
 // PROCEDURE <prefix>_ADD: fills in a blank form and appends it as a new record.
-constexpr const char* kAddProcedure =
+// With memo fields, the add flag keeps them off the form until the record
+// is saved; they are filled in with Edit.
+constexpr const char* kAddProcedureHead =
     "\nPROCEDURE {P}_ADD\t\t&& Add New Record\n"
-    "\n\tDO {P}_BLNK"
+    "\n\tDO {P}_BLNK";
+constexpr const char* kAddFlagRaised =
+    "\n\t{P}_AFLAG = .T.\t&&\tMemo Fields wait for Edit";
+constexpr const char* kAddProcedureRead =
     "\n\tDO {P}_GET"
-    "\n\tREAD"
+    "\n\tREAD";
+constexpr const char* kAddFlagLowered =
+    "\n\t{P}_AFLAG = .F.";
+constexpr const char* kAddProcedureTail =
     "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
     "\n\tIF OK"
     "\n\t\tAPPEND BLANK"
@@ -97,7 +105,12 @@ void write_screen_procedure(const GeneratorContext& ctx) {
 
 void write_add_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
-  ctx.write_block(kAddProcedure);
+  const bool memo = ctx.memo_field_count != 0;
+  ctx.write_block(kAddProcedureHead);
+  if (memo) ctx.write_block(kAddFlagRaised);
+  ctx.write_block(kAddProcedureRead);
+  if (memo) ctx.write_block(kAddFlagLowered);
+  ctx.write_block(kAddProcedureTail);
 }
 
 void write_edit_procedure(const GeneratorContext& ctx) {

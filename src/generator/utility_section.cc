@@ -5,7 +5,9 @@ namespace talvenor {
 namespace {
 
 // PROCEDURE <prefix>_UTIL: the utility menu with its DOS, import, export,
-// word-processor, report and label cases. The word-processor case's list of
+// word-processor, report and label cases. An import from a file that is not
+// there would stop the program: it is looked for first (".TXT" is what
+// APPEND FROM adds to a name without an extension). The word-processor case's list of
 // field names stands between the two blocks.
 constexpr const char* kUtilityProcedureHead =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
@@ -26,7 +28,11 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
-    "\n\t\t\t\tAPPEND FROM &UT_NAME DELIMITED"
+    "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME DELIMITED"
+    "\n\t\t\t\tELSE"
+    "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
+    "\n\t\t\t\tENDIF"
     "\n\t\t\tENDIF"
     "\n"
     "\n\t\tCASE MENU_SEL = \"E\"\n"
@@ -41,7 +47,11 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
-    "\n\t\t\t\tAPPEND FROM &UT_NAME SDF"
+    "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME SDF"
+    "\n\t\t\t\tELSE"
+    "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
+    "\n\t\t\t\tENDIF"
     "\n\t\t\tENDIF"
     "\n"
     "\n\t\tCASE MENU_SEL = \"O\"\n"

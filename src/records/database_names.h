@@ -13,8 +13,7 @@ struct DatabaseNames {
   std::string prefix;         // the first four characters of database
 };
 
-// The longest database name that keeps every memory variable name ("NAME_50")
-// within 14 characters.
+// The longest database name taken from the command line.
 constexpr std::size_t kMaxDatabaseName = 11;
 
 // Cuts the raw name at a blank among its first nine characters and turns a-z

@@ -24,7 +24,14 @@ struct FieldTable {
   const FieldDescriptor& field(int i) const { return fields[i - 1]; }
 };
 
-// The memory variable names of fields 1 to n: "NAME_1" to "NAME_n".
+// The characters of a memory variable's name that dBASE III Plus tells apart.
+constexpr std::size_t kMaxMemvarName = 10;
+
+// The memory variable of field i: "NAME_i", with NAME cut where that would
+// be longer than 10 characters (CUSTOMER_9, then CUSTOME_10).
+std::string memvar_name(const std::string& database_name, int field_number);
+
+// The memory variable names of fields 1 to n.
 std::vector<std::string> make_memvar_names(const std::string& database_name, int field_count);
 
 }  // namespace talvenor

@@ -9,16 +9,19 @@ namespace {
 
 // clang-format off
 constexpr FieldType kFieldTypes[] = {
-  // letter name         declaration  blank                                 picture                 memo   decimals index  dBASE
-  {'C', "character",     "SPACE(0)",  "SPACE({length})\t&& Character Field", "@S20\"",              false, false,   true,  true},
-  {'N', "numeric",       "{zeros}",   "{zero}\t\t&& Numeric Field",          "{numeric_picture}\"", false, true,    true,  true},
-  {'D', "date",          "DATE()",    "DATE()\t\t&& Date Field",             "@D\"",                false, false,   false, true},
-  {'L', "logical",       ".T.  ",     ".T.\t\t&& Logical Field",             "@Y\"",                false, false,   false, true},
-  {'M', "memo",          "SPACE(0)",  nullptr,                               nullptr,               true,  false,   false, true},
+  // letter name            declaration  blank                                 picture              memo   decimals index  dBASE
+  {'C', "character",        "SPACE(0)",  "SPACE({length})\t&& Character Field", "@S20",             false, false,   true,  true},
+  {'N', "numeric",          "{zeros}",   "{zero}\t\t&& Numeric Field",          "{numeric_picture}", false, true,    true,  true},
+  {'D', "date",             "DATE()",    "DATE()\t\t&& Date Field",             "@D",               false, false,   false, true},
+  {'L', "logical",          ".T.  ",     ".T.\t\t&& Logical Field",             "@Y",               false, false,   false, true},
+  {'M', "memo",             "SPACE(0)",  nullptr,                               nullptr,            true,  false,   false, true},
+  // dBASE IV's floating-point numeric: a numeric field to the program.
+  {'F', "floating numeric", "{zeros}",   "{zero}\t\t&& Numeric Field",          "{numeric_picture}", false, true,    true,  false},
 };
-// Any other letter is carried along: no variable of its own, transferred as it is.
+// Any other letter is carried along: no variable of its own, no picture,
+// transferred as it is.
 constexpr FieldType kOtherType =
-  {'?', "unknown",       nullptr,     nullptr,                               "",                    false, false,   true,  false};
+  {'?', "unknown",          nullptr,     nullptr,                               nullptr,            false, false,   true,  false};
 // clang-format on
 
 std::string repeated(char c, int times) { return times > 0 ? std::string(times, c) : std::string(); }
@@ -31,8 +34,10 @@ std::string numeric_literal(int whole, int decimals, Dialect dialect) {
   return text + "." + repeated('0', decimals);
 }
 
+// As many places as the field has: with decimals the point takes one of them.
 std::string numeric_picture(const FieldDescriptor& f, Dialect) {
-  return "@B" + repeated('9', f.length - f.decimals) + "." + repeated('9', f.decimals);
+  const int whole = f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
+  return "@B" + repeated('9', whole) + "." + repeated('9', f.decimals);
 }
 
 std::string placeholder(std::string_view name, const FieldDescriptor& f, Dialect dialect) {

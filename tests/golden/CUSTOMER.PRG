@@ -25,11 +25,13 @@ SET PROCEDURE TO CUSTOMER
 	SET TALK     OFF
 	SET BELL     OFF
 	SET EXCLUSIVE ON
+	SET CENTURY  ON
 	
 *	Declare Program Variables at top Level for Global Visibility
 
 	OK = .T.		&&	Global Confirm Variable
 	MAIN_SEL = " "		&&	Global Menu Variable
+	CUST_AFLAG = .F.	&&	Add Flag
 	CUST_DFLAG = .F.	&&	Delete Flag
 
 	CUSTOMER_1 = SPACE(0)	&&	Variable for Field 1  CUSTNO
@@ -41,10 +43,10 @@ SET PROCEDURE TO CUSTOMER
 	CUSTOMER_7 = SPACE(0)	&&	Variable for Field 7  ZIP
 	CUSTOMER_8 = SPACE(0)	&&	Variable for Field 8  PHONE
 	CUSTOMER_9 = 00000000.00	&&	Variable for Field 9  BALANCE
-	CUSTOMER_10 = 000000.	&&	Variable for Field 10 CREDIT
-	CUSTOMER_11 = DATE()	&&	Variable for Field 11 SINCE
-	CUSTOMER_12 = .T.  	&&	Variable for Field 12 ACTIVE
-	CUSTOMER_13 = SPACE(0)	&&	Variable for Field 13 NOTES
+	CUSTOME_10 = 000000.	&&	Variable for Field 10 CREDIT
+	CUSTOME_11 = DATE()	&&	Variable for Field 11 SINCE
+	CUSTOME_12 = .T.  	&&	Variable for Field 12 ACTIVE
+	CUSTOME_13 = SPACE(0)	&&	Variable for Field 13 NOTES
 
 *	Programmer area SELECT
 	SELECT 1
@@ -275,8 +277,10 @@ PROCEDURE CUST_SCRN		&& Screen Shell
 PROCEDURE CUST_ADD		&& Add New Record
 
 	DO CUST_BLNK
+	CUST_AFLAG = .T.	&&	Memo Fields wait for Edit
 	DO CUST_GET
 	READ
+	CUST_AFLAG = .F.
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -366,7 +370,11 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
 			IF OK
-				APPEND FROM &UT_NAME DELIMITED
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME DELIMITED
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
 			ENDIF
 
 		CASE MENU_SEL = "E"
@@ -383,7 +391,11 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
 			IF OK
-				APPEND FROM &UT_NAME SDF
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME SDF
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
 			ENDIF
 
 		CASE MENU_SEL = "O"
@@ -444,11 +456,13 @@ PROCEDURE CUST_GET		&& Keyboard to Variables
 	@  7,15 GET CUSTOMER_6	PICTURE "@S20"
 	@  8,15 GET CUSTOMER_7	PICTURE "@S20"
 	@  9,15 GET CUSTOMER_8	PICTURE "@S20"
-	@ 10,15 GET CUSTOMER_9	PICTURE "@B99999999.99"
-	@ 11,15 GET CUSTOMER_10	PICTURE "@B999999."
-	@ 12,15 GET CUSTOMER_11	PICTURE "@D"
-	@ 13,15 GET CUSTOMER_12	PICTURE "@Y"
+	@ 10,15 GET CUSTOMER_9	PICTURE "@B9999999.99"
+	@ 11,15 GET CUSTOME_10	PICTURE "@B999999."
+	@ 12,15 GET CUSTOME_11	PICTURE "@D"
+	@ 13,15 GET CUSTOME_12	PICTURE "@Y"
+	IF .NOT. CUST_AFLAG
 	@ 14,15 GET CUSTOMER->NOTES
+	ENDIF
 
 	*******************************************************
 
@@ -462,10 +476,10 @@ PROCEDURE CUST_SAY		&& Variables to Screen
 	@  7,15 SAY CUSTOMER_6	PICTURE "@S20"
 	@  8,15 SAY CUSTOMER_7	PICTURE "@S20"
 	@  9,15 SAY CUSTOMER_8	PICTURE "@S20"
-	@ 10,15 SAY CUSTOMER_9	PICTURE "@B99999999.99"
-	@ 11,15 SAY CUSTOMER_10	PICTURE "@B999999."
-	@ 12,15 SAY CUSTOMER_11	PICTURE "@D"
-	@ 13,15 SAY CUSTOMER_12	PICTURE "@Y"
+	@ 10,15 SAY CUSTOMER_9	PICTURE "@B9999999.99"
+	@ 11,15 SAY CUSTOME_10	PICTURE "@B999999."
+	@ 12,15 SAY CUSTOME_11	PICTURE "@D"
+	@ 13,15 SAY CUSTOME_12	PICTURE "@Y"
 *	@ 14,15 SAY CUSTOMER->NOTES
 
 	*******************************************************
@@ -481,10 +495,10 @@ PROCEDURE CUST_BLNK		&& Blanks to Variables
 	CUSTOMER_7   =   SPACE(10)	&& Character Field
 	CUSTOMER_8   =   SPACE(14)	&& Character Field
 	CUSTOMER_9   =   0.00		&& Numeric Field
-	CUSTOMER_10  =   0.		&& Numeric Field
-	CUSTOMER_11  =   DATE()		&& Date Field
-	CUSTOMER_12  =   .T.		&& Logical Field
-*	CUSTOMER_13   			&& Memo Field are NOT Assigned
+	CUSTOME_10   =   0.		&& Numeric Field
+	CUSTOME_11   =   DATE()		&& Date Field
+	CUSTOME_12   =   .T.		&& Logical Field
+*	CUSTOME_13    			&& Memo Field are NOT Assigned
 
 	*******************************************************
 
@@ -500,9 +514,9 @@ PROCEDURE CUST_VIN		&& Variables IN from dbf
 	CUSTOMER_7   =   CUSTOMER->ZIP
 	CUSTOMER_8   =   CUSTOMER->PHONE
 	CUSTOMER_9   =   CUSTOMER->BALANCE
-	CUSTOMER_10  =   CUSTOMER->CREDIT
-	CUSTOMER_11  =   CUSTOMER->SINCE
-	CUSTOMER_12  =   CUSTOMER->ACTIVE
+	CUSTOME_10   =   CUSTOMER->CREDIT
+	CUSTOME_11   =   CUSTOMER->SINCE
+	CUSTOME_12   =   CUSTOMER->ACTIVE
 
 	*******************************************************
 
@@ -518,9 +532,9 @@ PROCEDURE CUST_VOUT		&& Variables OUT to dbf
 	REPLACE CUSTOMER->ZIP         WITH CUSTOMER_7
 	REPLACE CUSTOMER->PHONE       WITH CUSTOMER_8
 	REPLACE CUSTOMER->BALANCE     WITH CUSTOMER_9
-	REPLACE CUSTOMER->CREDIT      WITH CUSTOMER_10
-	REPLACE CUSTOMER->SINCE       WITH CUSTOMER_11
-	REPLACE CUSTOMER->ACTIVE      WITH CUSTOMER_12
+	REPLACE CUSTOMER->CREDIT      WITH CUSTOME_10
+	REPLACE CUSTOMER->SINCE       WITH CUSTOME_11
+	REPLACE CUSTOMER->ACTIVE      WITH CUSTOME_12
 
 	*******************************************************
 

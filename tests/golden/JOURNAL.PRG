@@ -25,11 +25,13 @@ SET PROCEDURE TO JOURNAL
 	SET TALK     OFF
 	SET BELL     OFF
 	SET EXCLUSIVE ON
+	SET CENTURY  ON
 	
 *	Declare Program Variables at top Level for Global Visibility
 
 	OK = .T.		&&	Global Confirm Variable
 	MAIN_SEL = " "		&&	Global Menu Variable
+	JOUR_AFLAG = .F.	&&	Add Flag
 	JOUR_DFLAG = .F.	&&	Delete Flag
 
 	JOURNAL_1 = SPACE(0)	&&	Variable for Field 1  SUMMARY
@@ -212,8 +214,10 @@ PROCEDURE JOUR_SCRN		&& Screen Shell
 PROCEDURE JOUR_ADD		&& Add New Record
 
 	DO JOUR_BLNK
+	JOUR_AFLAG = .T.	&&	Memo Fields wait for Edit
 	DO JOUR_GET
 	READ
+	JOUR_AFLAG = .F.
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -303,7 +307,11 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
 			IF OK
-				APPEND FROM &UT_NAME DELIMITED
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME DELIMITED
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
 			ENDIF
 
 		CASE MENU_SEL = "E"
@@ -320,7 +328,11 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
 			IF OK
-				APPEND FROM &UT_NAME SDF
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME SDF
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
 			ENDIF
 
 		CASE MENU_SEL = "O"
@@ -362,10 +374,16 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 
 PROCEDURE JOUR_GET		&& Keyboard to Variables
 
+	IF .NOT. JOUR_AFLAG
 	@  2,15 GET JOURNAL->SUMMARY
+	ENDIF
 	@  3,15 GET JOURNAL_2	PICTURE "@B999999."
+	IF .NOT. JOUR_AFLAG
 	@  4,15 GET JOURNAL->DETAIL
+	ENDIF
+	IF .NOT. JOUR_AFLAG
 	@  5,15 GET JOURNAL->HISTORY
+	ENDIF
 
 	*******************************************************
 
