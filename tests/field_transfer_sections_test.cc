@@ -14,8 +14,9 @@ using testing::make_character_fields;
 using testing::make_fields;
 
 
-// One field of every kind, a memo field in the middle and a type letter the
-// generator does not know (F) near the end, through all five procedures.
+// One field of every kind, a memo field in the middle, a floating-point
+// numeric field (F, a numeric field to the program) near the end and a type
+// letter the generator does not know (T) last, through all five procedures.
 TEST(FieldTransferProcedures, WriteEachTypeOfField) {
   FieldTable fields = make_fields({{"CODE", 'C', 5, 0},
                                    {"REMARKS", 'C', 200, 0},
@@ -24,30 +25,35 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
                                    {"DUE", 'D', 8, 0},
                                    {"PAID", 'L', 1, 0},
                                    {"WEIGHT", 'F', 6, 2},
-                                   {"TAG", 'C', 1, 0}});
+                                   {"TAG", 'C', 1, 0},
+                                   {"STAMP", 'T', 8, 0}});
   EXPECT_EQ(generated("STOCK", fields, 1, write_field_transfer_procedures),
             SECTION_SEPARATOR
             "\nPROCEDURE STOC_GET\t\t&& Keyboard to Variables"
             "\n"
             "\n\t@  2,15 GET STOCK_1\tPICTURE \"@S20\""
             "\n\t@  3,15 GET STOCK_2\tPICTURE \"@S20\""
-            "\n\t@  4,15 GET STOCK_3\tPICTURE \"@B999999.99\""
+            "\n\t@  4,15 GET STOCK_3\tPICTURE \"@B99999.99\""
+            "\n\tIF .NOT. STOC_AFLAG"
             "\n\t@  5,15 GET STOCK->NOTES"
+            "\n\tENDIF"
             "\n\t@  6,15 GET STOCK_5\tPICTURE \"@D\""
             "\n\t@  7,15 GET STOCK_6\tPICTURE \"@Y\""
-            "\n\t@  8,15 GET STOCK_7\tPICTURE \""
+            "\n\t@  8,15 GET STOCK_7\tPICTURE \"@B999.99\""
             "\n\t@  9,15 GET STOCK_8\tPICTURE \"@S20\""
+            "\n\t@ 10,15 GET STOCK_9"
             SECTION_SEPARATOR
             "\nPROCEDURE STOC_SAY\t\t&& Variables to Screen"
             "\n"
             "\n\t@  2,15 SAY STOCK_1\tPICTURE \"@S20\""
             "\n\t@  3,15 SAY STOCK_2\tPICTURE \"@S20\""
-            "\n\t@  4,15 SAY STOCK_3\tPICTURE \"@B999999.99\""
+            "\n\t@  4,15 SAY STOCK_3\tPICTURE \"@B99999.99\""
             "\n*\t@  5,15 SAY STOCK->NOTES"
             "\n\t@  6,15 SAY STOCK_5\tPICTURE \"@D\""
             "\n\t@  7,15 SAY STOCK_6\tPICTURE \"@Y\""
-            "\n\t@  8,15 SAY STOCK_7\tPICTURE \""
+            "\n\t@  8,15 SAY STOCK_7\tPICTURE \"@B999.99\""
             "\n\t@  9,15 SAY STOCK_8\tPICTURE \"@S20\""
+            "\n\t@ 10,15 SAY STOCK_9"
             SECTION_SEPARATOR
             "\nPROCEDURE STOC_BLNK\t\t&& Blanks to Variables"
             "\n"
@@ -57,6 +63,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n*\tSTOCK_4       \t\t\t&& Memo Field are NOT Assigned"
             "\n\tSTOCK_5      =   DATE()\t\t&& Date Field"
             "\n\tSTOCK_6      =   .T.\t\t&& Logical Field"
+            "\n\tSTOCK_7      =   0.00\t\t&& Numeric Field"
             "\n\tSTOCK_8      =   SPACE(1 )\t&& Character Field"
             SECTION_SEPARATOR
             "\nPROCEDURE STOC_VIN\t\t&& Variables IN from dbf"
@@ -69,6 +76,7 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\tSTOCK_6      =   STOCK->PAID"
             "\n\tSTOCK_7      =   STOCK->WEIGHT"
             "\n\tSTOCK_8      =   STOCK->TAG"
+            "\n\tSTOCK_9      =   STOCK->STAMP"
             SECTION_SEPARATOR
             "\nPROCEDURE STOC_VOUT\t\t&& Variables OUT to dbf"
             "\n*\t\t\t\tMemo Fields are Not effected"
@@ -79,12 +87,15 @@ TEST(FieldTransferProcedures, WriteEachTypeOfField) {
             "\n\tREPLACE STOCK->DUE         WITH STOCK_5"
             "\n\tREPLACE STOCK->PAID        WITH STOCK_6"
             "\n\tREPLACE STOCK->WEIGHT      WITH STOCK_7"
-            "\n\tREPLACE STOCK->TAG         WITH STOCK_8");
+            "\n\tREPLACE STOCK->TAG         WITH STOCK_8"
+            "\n\tREPLACE STOCK->STAMP       WITH STOCK_9");
 }
 
-// The picture has as many nines before the point as the length exceeds the
-// decimal count, none when it does not; the blank value has only the
-// decimals' zeros.
+// With decimals the picture has one nine fewer before the point than the
+// length exceeds the decimal count (the point takes one of the field's
+// places), none when that is 0 or less; without decimals it has as many
+// nines as the length and ends in the point. The blank value has only the
+// decimals' zeros. A floating-point numeric field (F) gets the same texts.
 TEST(FieldTransferProcedures, NumericPictureAndBlankValue) {
   struct Case {
     int length;
@@ -93,37 +104,47 @@ TEST(FieldTransferProcedures, NumericPictureAndBlankValue) {
     const char* blank;
   };
   const Case cases[] = {
-      {8, 2, "@B999999.99", "0.00"},
+      {10, 2, "@B9999999.99", "0.00"},
+      {8, 2, "@B99999.99", "0.00"},
+      {4, 1, "@B99.9", "0.0"},
+      {6, 0, "@B999999.", "0."},
       {5, 0, "@B99999.", "0."},
+      {1, 0, "@B9.", "0."},
+      {4, 2, "@B9.99", "0.00"},  // one nine left before the point
+      {3, 2, "@B.99", "0.00"},   // L - D - 1 is 0: no nines
+      {2, 2, "@B.99", "0.00"},   // L - D - 1 is below 0: no nines
       {3, 3, "@B.999", "0.000"},
       {2, 5, "@B.99999", "0.00000"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.length << "," << c.decimals);
-    FieldTable fields = make_fields({{"AMOUNT", 'N', c.length, c.decimals}});
-    EXPECT_EQ(generated("LEDGER", fields, 1, write_get_procedure),
-              std::string(SECTION_SEPARATOR
-                          "\nPROCEDURE LEDG_GET\t\t&& Keyboard to Variables"
-                          "\n"
-                          "\n\t@  2,15 GET LEDGER_1\tPICTURE \"") +
-                  c.picture + "\"");
-    EXPECT_EQ(generated("LEDGER", fields, 1, write_say_procedure),
-              std::string(SECTION_SEPARATOR
-                          "\nPROCEDURE LEDG_SAY\t\t&& Variables to Screen"
-                          "\n"
-                          "\n\t@  2,15 SAY LEDGER_1\tPICTURE \"") +
-                  c.picture + "\"");
-    EXPECT_EQ(generated("LEDGER", fields, 1, write_blank_procedure),
-              std::string(SECTION_SEPARATOR
-                          "\nPROCEDURE LEDG_BLNK\t\t&& Blanks to Variables"
-                          "\n"
-                          "\n\tLEDGER_1     =   ") +
-                  c.blank + "\t\t&& Numeric Field");
+  for (char type : {'N', 'F'}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << type << "(" << c.length << "," << c.decimals << ")");
+      FieldTable fields = make_fields({{"AMOUNT", type, c.length, c.decimals}});
+      EXPECT_EQ(generated("LEDGER", fields, 1, write_get_procedure),
+                std::string(SECTION_SEPARATOR
+                            "\nPROCEDURE LEDG_GET\t\t&& Keyboard to Variables"
+                            "\n"
+                            "\n\t@  2,15 GET LEDGER_1\tPICTURE \"") +
+                    c.picture + "\"");
+      EXPECT_EQ(generated("LEDGER", fields, 1, write_say_procedure),
+                std::string(SECTION_SEPARATOR
+                            "\nPROCEDURE LEDG_SAY\t\t&& Variables to Screen"
+                            "\n"
+                            "\n\t@  2,15 SAY LEDGER_1\tPICTURE \"") +
+                    c.picture + "\"");
+      EXPECT_EQ(generated("LEDGER", fields, 1, write_blank_procedure),
+                std::string(SECTION_SEPARATOR
+                            "\nPROCEDURE LEDG_BLNK\t\t&& Blanks to Variables"
+                            "\n"
+                            "\n\tLEDGER_1     =   ") +
+                    c.blank + "\t\t&& Numeric Field");
+    }
   }
 }
 
 // Only the index field is not a memo field: the memo fields keep their form
-// positions and are left out of VIN and VOUT.
+// positions, are left off the form while a record is added, and are left out
+// of VIN and VOUT.
 TEST(FieldTransferProcedures, MemoFieldsAroundTheIndexField) {
   FieldTable fields = make_fields({{"MEMO1", 'M', 10, 0},
                                    {"MEMO2", 'M', 10, 0},
@@ -133,10 +154,16 @@ TEST(FieldTransferProcedures, MemoFieldsAroundTheIndexField) {
             SECTION_SEPARATOR
             "\nPROCEDURE DIAR_GET\t\t&& Keyboard to Variables"
             "\n"
+            "\n\tIF .NOT. DIAR_AFLAG"
             "\n\t@  2,15 GET DIARY->MEMO1"
+            "\n\tENDIF"
+            "\n\tIF .NOT. DIAR_AFLAG"
             "\n\t@  3,15 GET DIARY->MEMO2"
+            "\n\tENDIF"
             "\n\t@  4,15 GET DIARY_3\tPICTURE \"@S20\""
+            "\n\tIF .NOT. DIAR_AFLAG"
             "\n\t@  5,15 GET DIARY->MEMO3"
+            "\n\tENDIF"
             SECTION_SEPARATOR
             "\nPROCEDURE DIAR_SAY\t\t&& Variables to Screen"
             "\n"
@@ -223,7 +250,8 @@ TEST(FieldTransferProcedures, GetForFiftyFields) {
 }
 
 // MemVarNames are padded to 12 places before " =", field names to 12 before
-// "WITH"; longer ones are written whole.
+// "WITH". A MemVarName never needs more than 10: a database name of 9 or more
+// characters is cut to make it.
 TEST(FieldTransferProcedures, NamePadding) {
   struct Case {
     const char* database;
@@ -237,17 +265,17 @@ TEST(FieldTransferProcedures, NamePadding) {
        SECTION_SEPARATOR
        "\nPROCEDURE INVE_BLNK\t\t&& Blanks to Variables"
        "\n"
-       "\n\tINVENTORY_1  =   SPACE(10)\t&& Character Field",
+       "\n\tINVENTOR_1   =   SPACE(10)\t&& Character Field",
        SECTION_SEPARATOR
        "\nPROCEDURE INVE_VIN\t\t&& Variables IN from dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
-       "\n\tINVENTORY_1  =   INVENTORY->PARTNUMBER",
+       "\n\tINVENTOR_1   =   INVENTORY->PARTNUMBER",
        SECTION_SEPARATOR
        "\nPROCEDURE INVE_VOUT\t\t&& Variables OUT to dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
-       "\n\tREPLACE INVENTORY->PARTNUMBER  WITH INVENTORY_1"},
+       "\n\tREPLACE INVENTORY->PARTNUMBER  WITH INVENTOR_1"},
       {"A", "X",
        SECTION_SEPARATOR
        "\nPROCEDURE A_BLNK\t\t&& Blanks to Variables"
@@ -267,17 +295,17 @@ TEST(FieldTransferProcedures, NamePadding) {
        SECTION_SEPARATOR
        "\nPROCEDURE ABCD_BLNK\t\t&& Blanks to Variables"
        "\n"
-       "\n\tABCDEFGHIJK_1 =   SPACE(10)\t&& Character Field",
+       "\n\tABCDEFGH_1   =   SPACE(10)\t&& Character Field",
        SECTION_SEPARATOR
        "\nPROCEDURE ABCD_VIN\t\t&& Variables IN from dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
-       "\n\tABCDEFGHIJK_1 =   ABCDEFGHIJK->LONGESTNAME",
+       "\n\tABCDEFGH_1   =   ABCDEFGHIJK->LONGESTNAME",
        SECTION_SEPARATOR
        "\nPROCEDURE ABCD_VOUT\t\t&& Variables OUT to dbf"
        "\n*\t\t\t\tMemo Fields are Not effected"
        "\n"
-       "\n\tREPLACE ABCDEFGHIJK->LONGESTNAME WITH ABCDEFGHIJK_1"},
+       "\n\tREPLACE ABCDEFGHIJK->LONGESTNAME WITH ABCDEFGH_1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.database);
@@ -286,6 +314,157 @@ TEST(FieldTransferProcedures, NamePadding) {
     EXPECT_EQ(generated(c.database, fields, 1, write_vin_procedure), c.vin);
     EXPECT_EQ(generated(c.database, fields, 1, write_vout_procedure), c.vout);
   }
+}
+
+// A type letter outside C, N, D, L, M and F (dBASE IV's, FoxPro's and Visual
+// FoxPro's other types, a lower-case letter, the _NullFlags type 0): GET and
+// SAY lines with no PICTURE clause, nothing in _BLNK, assigned in _VIN and
+// replaced in _VOUT. The letter itself is written nowhere, so every one of
+// them gets the same text.
+TEST(FieldTransferProcedures, OtherTypeLettersGetNoPictureAndNoBlankValue) {
+  const char expected[] =
+      SECTION_SEPARATOR
+      "\nPROCEDURE ORDE_GET\t\t&& Keyboard to Variables"
+      "\n"
+      "\n\t@  2,15 GET ORDERS_1\tPICTURE \"@S20\""
+      "\n\t@  3,15 GET ORDERS_2"
+      "\n\t@  4,15 GET ORDERS_3\tPICTURE \"@B9.\""
+      SECTION_SEPARATOR
+      "\nPROCEDURE ORDE_SAY\t\t&& Variables to Screen"
+      "\n"
+      "\n\t@  2,15 SAY ORDERS_1\tPICTURE \"@S20\""
+      "\n\t@  3,15 SAY ORDERS_2"
+      "\n\t@  4,15 SAY ORDERS_3\tPICTURE \"@B9.\""
+      SECTION_SEPARATOR
+      "\nPROCEDURE ORDE_BLNK\t\t&& Blanks to Variables"
+      "\n"
+      "\n\tORDERS_1     =   SPACE(4 )\t&& Character Field"
+      "\n\tORDERS_3     =   0.\t\t&& Numeric Field"
+      SECTION_SEPARATOR
+      "\nPROCEDURE ORDE_VIN\t\t&& Variables IN from dbf"
+      "\n*\t\t\t\tMemo Fields are Not effected"
+      "\n"
+      "\n\tORDERS_1     =   ORDERS->CODE"
+      "\n\tORDERS_2     =   ORDERS->ODD"
+      "\n\tORDERS_3     =   ORDERS->COUNT"
+      SECTION_SEPARATOR
+      "\nPROCEDURE ORDE_VOUT\t\t&& Variables OUT to dbf"
+      "\n*\t\t\t\tMemo Fields are Not effected"
+      "\n"
+      "\n\tREPLACE ORDERS->CODE        WITH ORDERS_1"
+      "\n\tREPLACE ORDERS->ODD         WITH ORDERS_2"
+      "\n\tREPLACE ORDERS->COUNT       WITH ORDERS_3";
+  for (char type : {'I', 'T', 'Y', 'B', 'V', 'W', 'Q', 'G', 'O', '0', 'X', '@', '+', 'c', 'n'}) {
+    SCOPED_TRACE(std::string("type ") + type);
+    FieldTable fields =
+        make_fields({{"CODE", 'C', 4, 0}, {"ODD", type, 8, 2}, {"COUNT", 'N', 1, 0}});
+    EXPECT_EQ(generated("ORDERS", fields, 1, write_field_transfer_procedures), expected);
+  }
+}
+
+// _GET keeps a database's memo fields off the form while a record is added:
+// each memo field's GET line stands between an IF on the add flag and its
+// ENDIF. Fields of any other letter, and so databases without memo fields,
+// have no such lines.
+TEST(FieldTransferProcedures, GetGuardsEachMemoFieldWithTheAddFlag) {
+  struct Case {
+    const char* what;
+    const char* database;
+    FieldTable fields;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no memo field", "CUSTOMER",
+       make_fields({{"NAME", 'C', 20, 0}, {"BALANCE", 'N', 10, 2}, {"SINCE", 'D', 8, 0},
+                    {"ACTIVE", 'L', 1, 0}, {"RATE", 'F', 6, 3}}),
+       SECTION_SEPARATOR
+       "\nPROCEDURE CUST_GET\t\t&& Keyboard to Variables"
+       "\n"
+       "\n\t@  2,15 GET CUSTOMER_1\tPICTURE \"@S20\""
+       "\n\t@  3,15 GET CUSTOMER_2\tPICTURE \"@B9999999.99\""
+       "\n\t@  4,15 GET CUSTOMER_3\tPICTURE \"@D\""
+       "\n\t@  5,15 GET CUSTOMER_4\tPICTURE \"@Y\""
+       "\n\t@  6,15 GET CUSTOMER_5\tPICTURE \"@B99.999\""},
+      // FoxPro's general field (G) lives in the memo file too, but is not a
+      // memo field to the program.
+      {"a general field only", "CUSTOMER", make_fields({{"PHOTO", 'G', 10, 0}}),
+       SECTION_SEPARATOR
+       "\nPROCEDURE CUST_GET\t\t&& Keyboard to Variables"
+       "\n"
+       "\n\t@  2,15 GET CUSTOMER_1"},
+      {"one memo field, the only field", "A", make_fields({{"NOTES", 'M', 10, 0}}),
+       SECTION_SEPARATOR
+       "\nPROCEDURE A_GET\t\t&& Keyboard to Variables"
+       "\n"
+       "\n\tIF .NOT. A_AFLAG"
+       "\n\t@  2,15 GET A->NOTES"
+       "\n\tENDIF"},
+      {"memo fields first and last, 11 fields", "JOURNAL",
+       make_fields({{"SUMMARY", 'M', 10, 0}, {"F2", 'C', 10, 0}, {"F3", 'C', 10, 0},
+                    {"F4", 'C', 10, 0}, {"F5", 'C', 10, 0}, {"F6", 'C', 10, 0},
+                    {"F7", 'C', 10, 0}, {"F8", 'C', 10, 0}, {"F9", 'C', 10, 0},
+                    {"F10", 'C', 10, 0}, {"HISTORY", 'M', 10, 0}}),
+       SECTION_SEPARATOR
+       "\nPROCEDURE JOUR_GET\t\t&& Keyboard to Variables"
+       "\n"
+       "\n\tIF .NOT. JOUR_AFLAG"
+       "\n\t@  2,15 GET JOURNAL->SUMMARY"
+       "\n\tENDIF"
+       "\n\t@  3,15 GET JOURNAL_2\tPICTURE \"@S20\""
+       "\n\t@  4,15 GET JOURNAL_3\tPICTURE \"@S20\""
+       "\n\t@  5,15 GET JOURNAL_4\tPICTURE \"@S20\""
+       "\n\t@  6,15 GET JOURNAL_5\tPICTURE \"@S20\""
+       "\n\t@  7,15 GET JOURNAL_6\tPICTURE \"@S20\""
+       "\n\t@  8,15 GET JOURNAL_7\tPICTURE \"@S20\""
+       "\n\t@  9,15 GET JOURNAL_8\tPICTURE \"@S20\""
+       "\n\t@ 10,15 GET JOURNAL_9\tPICTURE \"@S20\""
+       "\n\t@ 11,15 GET JOURNAL_10\tPICTURE \"@S20\""
+       "\n\tIF .NOT. JOUR_AFLAG"
+       "\n\t@ 12,15 GET JOURNAL->HISTORY"
+       "\n\tENDIF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(generated(c.database, c.fields, 1, write_get_procedure), c.expected);
+  }
+}
+
+// Fields 10 and up of a database of 8 characters: its name cut to 7, so that
+// the memory variables still differ in their first 10 characters.
+TEST(FieldTransferProcedures, TwoDigitFieldsOfAnEightCharacterName) {
+  FieldTable fields = make_character_fields(11);
+  EXPECT_EQ(generated("CUSTOMER", fields, 1, write_vout_procedure),
+            SECTION_SEPARATOR
+            "\nPROCEDURE CUST_VOUT\t\t&& Variables OUT to dbf"
+            "\n*\t\t\t\tMemo Fields are Not effected"
+            "\n"
+            "\n\tREPLACE CUSTOMER->F1          WITH CUSTOMER_1"
+            "\n\tREPLACE CUSTOMER->F2          WITH CUSTOMER_2"
+            "\n\tREPLACE CUSTOMER->F3          WITH CUSTOMER_3"
+            "\n\tREPLACE CUSTOMER->F4          WITH CUSTOMER_4"
+            "\n\tREPLACE CUSTOMER->F5          WITH CUSTOMER_5"
+            "\n\tREPLACE CUSTOMER->F6          WITH CUSTOMER_6"
+            "\n\tREPLACE CUSTOMER->F7          WITH CUSTOMER_7"
+            "\n\tREPLACE CUSTOMER->F8          WITH CUSTOMER_8"
+            "\n\tREPLACE CUSTOMER->F9          WITH CUSTOMER_9"
+            "\n\tREPLACE CUSTOMER->F10         WITH CUSTOME_10"
+            "\n\tREPLACE CUSTOMER->F11         WITH CUSTOME_11");
+  EXPECT_EQ(generated("CUSTOMER", fields, 1, write_vin_procedure),
+            SECTION_SEPARATOR
+            "\nPROCEDURE CUST_VIN\t\t&& Variables IN from dbf"
+            "\n*\t\t\t\tMemo Fields are Not effected"
+            "\n"
+            "\n\tCUSTOMER_1   =   CUSTOMER->F1"
+            "\n\tCUSTOMER_2   =   CUSTOMER->F2"
+            "\n\tCUSTOMER_3   =   CUSTOMER->F3"
+            "\n\tCUSTOMER_4   =   CUSTOMER->F4"
+            "\n\tCUSTOMER_5   =   CUSTOMER->F5"
+            "\n\tCUSTOMER_6   =   CUSTOMER->F6"
+            "\n\tCUSTOMER_7   =   CUSTOMER->F7"
+            "\n\tCUSTOMER_8   =   CUSTOMER->F8"
+            "\n\tCUSTOMER_9   =   CUSTOMER->F9"
+            "\n\tCUSTOME_10   =   CUSTOMER->F10"
+            "\n\tCUSTOME_11   =   CUSTOMER->F11");
 }
 
 #undef SECTION_SEPARATOR

@@ -22,6 +22,8 @@ std::string text_or_none(const char* text, const FieldDescriptor& f, Dialect d) 
 }
 
 // Each type letter's texts, as the declarations, _BLNK and the form lines use them.
+// F, dBASE IV's floating-point numeric, is a numeric field to the program;
+// other letters get no declaration, no blank value and no picture.
 TEST(FieldTypes, TextsOfEachLetter) {
   struct Case {
     char type;
@@ -30,16 +32,26 @@ TEST(FieldTypes, TextsOfEachLetter) {
     const char* blank;
     const char* picture;
     bool index_key;
+    bool known_to_dbase;
   } cases[] = {
-      {'C', 5, 0, "SPACE(0)", "SPACE(5 )\t&& Character Field", "@S20\"", true},
-      {'C', 200, 0, "SPACE(0)", "SPACE(200)\t&& Character Field", "@S20\"", true},
-      {'N', 8, 2, "000000.00", "0.00\t\t&& Numeric Field", "@B999999.99\"", true},
-      {'N', 5, 0, "00000.", "0.\t\t&& Numeric Field", "@B99999.\"", true},
-      {'N', 2, 3, ".000", "0.000\t\t&& Numeric Field", "@B.999\"", true},
-      {'D', 8, 0, "DATE()", "DATE()\t\t&& Date Field", "@D\"", false},
-      {'L', 1, 0, ".T.  ", ".T.\t\t&& Logical Field", "@Y\"", false},
-      {'M', 10, 0, "SPACE(0)", "(none)", "(none)", false},
-      {'X', 4, 0, "(none)", "(none)", "", true},
+      {'C', 5, 0, "SPACE(0)", "SPACE(5 )\t&& Character Field", "@S20", true, true},
+      {'C', 200, 0, "SPACE(0)", "SPACE(200)\t&& Character Field", "@S20", true, true},
+      {'N', 8, 2, "000000.00", "0.00\t\t&& Numeric Field", "@B99999.99", true, true},
+      {'N', 5, 0, "00000.", "0.\t\t&& Numeric Field", "@B99999.", true, true},
+      {'N', 2, 3, ".000", "0.000\t\t&& Numeric Field", "@B.999", true, true},
+      {'F', 8, 2, "000000.00", "0.00\t\t&& Numeric Field", "@B99999.99", true, false},
+      {'F', 5, 0, "00000.", "0.\t\t&& Numeric Field", "@B99999.", true, false},
+      {'F', 2, 3, ".000", "0.000\t\t&& Numeric Field", "@B.999", true, false},
+      {'D', 8, 0, "DATE()", "DATE()\t\t&& Date Field", "@D", false, true},
+      {'L', 1, 0, ".T.  ", ".T.\t\t&& Logical Field", "@Y", false, true},
+      {'M', 10, 0, "SPACE(0)", "(none)", "(none)", false, true},
+      {'X', 4, 0, "(none)", "(none)", "(none)", true, false},
+      {'I', 4, 0, "(none)", "(none)", "(none)", true, false},
+      {'T', 8, 0, "(none)", "(none)", "(none)", true, false},
+      {'Y', 8, 4, "(none)", "(none)", "(none)", true, false},
+      {'G', 10, 0, "(none)", "(none)", "(none)", true, false},
+      {'0', 1, 0, "(none)", "(none)", "(none)", true, false},
+      {'n', 8, 2, "(none)", "(none)", "(none)", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.type) + std::to_string(c.length));
@@ -49,8 +61,9 @@ TEST(FieldTypes, TextsOfEachLetter) {
     EXPECT_EQ(text_or_none(t.blank, f, Dialect::kDbase), c.blank);
     EXPECT_EQ(text_or_none(t.picture, f, Dialect::kDbase), c.picture);
     EXPECT_EQ(can_be_index_field(f), c.index_key);
+    EXPECT_EQ(t.known_to_dbase, c.known_to_dbase);
     EXPECT_EQ(t.memo, c.type == 'M');
-    EXPECT_EQ(t.listed_with_decimals, c.type == 'N');
+    EXPECT_EQ(t.listed_with_decimals, c.type == 'N' || c.type == 'F');
   }
 }
 
