@@ -35,22 +35,45 @@ std::string customer_header() {
          "\n";
 }
 
-// Section 2 of CUSTOMER.PRG up to the first field's initialiser...
-const std::string kDeclarationsHead = std::string(kSeparator) +
-                                      "\nSET PROCEDURE TO CUSTOMER\n"
-                                      "\n\tSET DELETED  ON"
-                                      "\n\tSET SAFETY   OFF"
-                                      "\n\tSET EXACT    OFF"
-                                      "\n\tSET TALK     OFF"
-                                      "\n\tSET BELL     OFF"
-                                      "\n\tSET EXCLUSIVE ON"
-                                      "\n\t"
-                                      "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
-                                      "\n\tOK = .T.\t\t&&\tGlobal Confirm Variable"
-                                      "\n\tMAIN_SEL = \" \"\t\t&&\tGlobal Menu Variable"
-                                      "\n\tCUST_DFLAG = .F.\t&&\tDelete Flag\n";
+// Section 2 of a program up to the first field's initialiser: the settings
+// (dates with four-digit years last), the globals, the add flag when the
+// database has memo fields, and the delete flag...
+std::string declarations_head(const std::string& database, const std::string& prefix,
+                              bool add_flag) {
+  return std::string(kSeparator) + "\nSET PROCEDURE TO " + database + "\n" +
+         "\n\tSET DELETED  ON"
+         "\n\tSET SAFETY   OFF"
+         "\n\tSET EXACT    OFF"
+         "\n\tSET TALK     OFF"
+         "\n\tSET BELL     OFF"
+         "\n\tSET EXCLUSIVE ON"
+         "\n\tSET CENTURY  ON"
+         "\n\t"
+         "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
+         "\n\tOK = .T.\t\t&&\tGlobal Confirm Variable"
+         "\n\tMAIN_SEL = \" \"\t\t&&\tGlobal Menu Variable" +
+         (add_flag ? "\n\t" + prefix + "_AFLAG = .F.\t&&\tAdd Flag" : std::string()) + "\n\t" +
+         prefix + "_DFLAG = .F.\t&&\tDelete Flag\n";
+}
+
+// ...of CUSTOMER.PRG, without and with memo fields...
+const std::string kDeclarationsHead = declarations_head("CUSTOMER", "CUST", false);
+const std::string kDeclarationsHeadWithAddFlag = declarations_head("CUSTOMER", "CUST", true);
 
 // ...and after the last one: the top-level body.
+std::string declarations_tail(const std::string& database, const std::string& prefix) {
+  return "\n\n*\tProgrammer area SELECT"
+         "\n\tSELECT 1"
+         "\n\tDO " + prefix + "_FILE\t\t&&\tOpen dbf and indexes"
+         "\n\tDO " + prefix + "_MAIN\t\t&&\tProgram Main Body"
+         "\n\tSELECT " + database +
+         "\n\tDO " + prefix + "_PACK\t\t&&\tCheck for Deleted Records"
+         "\n\tUSE\t\t\t&&\tClose the Database File"
+         "\n\tCLOSE PROCEDURE\t\t&&\tLogical End of Module.\n"
+         "\n";
+}
+
+// Written out once for CUSTOMER, so declarations_tail is checked too.
 const char kDeclarationsTail[] =
     "\n\n*\tProgrammer area SELECT"
     "\n\tSELECT 1"
@@ -82,7 +105,7 @@ TEST(DeclarationsSection, InitialisesEveryKnownFieldUnderItsOwnNumber) {
                                    {"TOTAL", 'N', 12, 4},
                                    {"REMARKS", 'M', 10, 0},
                                    {"RENEWAL", 'D', 8, 0}});
-  const std::string expected = kDeclarationsHead +
+  const std::string expected = kDeclarationsHeadWithAddFlag +
                                "\n\tCUSTOMER_1 = SPACE(0)\t&&\tVariable for Field 1  NAME"
                                "\n\tCUSTOMER_2 = DATE()\t&&\tVariable for Field 2  SINCE"
                                "\n\tCUSTOMER_3 = SPACE(0)\t&&\tVariable for Field 3  NOTES"
@@ -91,11 +114,11 @@ TEST(DeclarationsSection, InitialisesEveryKnownFieldUnderItsOwnNumber) {
                                "\n\tCUSTOMER_7 = SPACE(0)\t&&\tVariable for Field 7  ZIP"
                                "\n\tCUSTOMER_8 = 00000.\t&&\tVariable for Field 8  VISITS"
                                "\n\tCUSTOMER_9 = SPACE(0)\t&&\tVariable for Field 9  PHONE"
-                               "\n\tCUSTOMER_10 = SPACE(0)\t&&\tVariable for Field 10 CITY"
-                               "\n\tCUSTOMER_11 = .T.  \t&&\tVariable for Field 11 MEMBER"
-                               "\n\tCUSTOMER_12 = 00000000.0000\t&&\tVariable for Field 12 TOTAL"
-                               "\n\tCUSTOMER_13 = SPACE(0)\t&&\tVariable for Field 13 REMARKS"
-                               "\n\tCUSTOMER_14 = DATE()\t&&\tVariable for Field 14 RENEWAL" +
+                               "\n\tCUSTOME_10 = SPACE(0)\t&&\tVariable for Field 10 CITY"
+                               "\n\tCUSTOME_11 = .T.  \t&&\tVariable for Field 11 MEMBER"
+                               "\n\tCUSTOME_12 = 00000000.0000\t&&\tVariable for Field 12 TOTAL"
+                               "\n\tCUSTOME_13 = SPACE(0)\t&&\tVariable for Field 13 REMARKS"
+                               "\n\tCUSTOME_14 = DATE()\t&&\tVariable for Field 14 RENEWAL" +
                                kDeclarationsTail;
   EXPECT_EQ(generated("CUSTOMER", fields, 1, write_declarations_section), expected);
 }
@@ -126,9 +149,18 @@ TEST(DeclarationsSection, InitialiserOfASingleField) {
       {'N', 200, 2, "\n\tCUSTOMER_1 = " + std::string(198, '0') + ".00" + comment},
       {'N', 255, 130, "\n\tCUSTOMER_1 = " + std::string(125, '0') + "." + std::string(130, '0') + comment},
       {'N', 10, 200, "\n\tCUSTOMER_1 = ." + std::string(200, '0') + comment},
+      // A floating-point numeric field is declared as a numeric one.
+      {'F', 10, 2, "\n\tCUSTOMER_1 = 00000000.00" + comment},
+      {'F', 6, 0, "\n\tCUSTOMER_1 = 000000." + comment},
+      {'F', 2, 2, "\n\tCUSTOMER_1 = .00" + comment},
+      {'F', 20, 18, "\n\tCUSTOMER_1 = 00." + std::string(18, '0') + comment},
       // Letters the generated program has no variable type for get no line.
       {'X', 10, 0, ""},
-      {'F', 10, 2, ""},
+      {'I', 4, 0, ""},
+      {'T', 8, 0, ""},
+      {'Y', 8, 4, ""},
+      {'G', 10, 0, ""},
+      {'0', 1, 0, ""},
       {'c', 10, 0, ""},
   };
   for (const InitialiserCase& c : cases) {
@@ -136,8 +168,54 @@ TEST(DeclarationsSection, InitialiserOfASingleField) {
                  " decimals " + std::to_string(c.decimals));
     FieldTable fields = make_fields({{"AMOUNT", c.type, c.length, c.decimals}});
     EXPECT_EQ(generated("CUSTOMER", fields, 1, write_declarations_section),
-              kDeclarationsHead + c.line + kDeclarationsTail);
+              (c.type == 'M' ? kDeclarationsHeadWithAddFlag : kDeclarationsHead) + c.line +
+                  kDeclarationsTail);
   }
+}
+
+// The add flag is declared, right before the delete flag, exactly when the
+// database has at least one memo field; under the procedure prefix.
+TEST(DeclarationsSection, AddFlagOnlyWithMemoFields) {
+  struct Case {
+    const char* what;
+    const char* database;
+    const char* prefix;
+    FieldTable fields;
+    bool add_flag;
+    std::string lines;  // the field initialisers
+  };
+  const Case cases[] = {
+      {"no memo field", "CUSTOMER", "CUST",
+       make_fields({{"NAME", 'C', 20, 0}, {"RATE", 'F', 6, 2}, {"SINCE", 'D', 8, 0}}), false,
+       "\n\tCUSTOMER_1 = SPACE(0)\t&&\tVariable for Field 1  NAME"
+       "\n\tCUSTOMER_2 = 0000.00\t&&\tVariable for Field 2  RATE"
+       "\n\tCUSTOMER_3 = DATE()\t&&\tVariable for Field 3  SINCE"},
+      {"a general field, not a memo field", "CUSTOMER", "CUST",
+       make_fields({{"NAME", 'C', 20, 0}, {"PHOTO", 'G', 10, 0}}), false,
+       "\n\tCUSTOMER_1 = SPACE(0)\t&&\tVariable for Field 1  NAME"},
+      {"one memo field, the only field", "A", "A", make_fields({{"NOTES", 'M', 10, 0}}), true,
+       "\n\tA_1 = SPACE(0)\t&&\tVariable for Field 1  NOTES"},
+      {"memo fields among others", "JOURNAL", "JOUR",
+       make_fields({{"SUMMARY", 'M', 10, 0}, {"ENTRYNO", 'N', 6, 0}, {"DETAIL", 'M', 10, 0}}),
+       true,
+       "\n\tJOURNAL_1 = SPACE(0)\t&&\tVariable for Field 1  SUMMARY"
+       "\n\tJOURNAL_2 = 000000.\t&&\tVariable for Field 2  ENTRYNO"
+       "\n\tJOURNAL_3 = SPACE(0)\t&&\tVariable for Field 3  DETAIL"},
+      {"a name of 11 characters", "ABCDEFGHIJK", "ABCD",
+       make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 10, 0}}), true,
+       "\n\tABCDEFGH_1 = SPACE(0)\t&&\tVariable for Field 1  CODE"
+       "\n\tABCDEFGH_2 = SPACE(0)\t&&\tVariable for Field 2  NOTES"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(generated(c.database, c.fields, 1, write_declarations_section),
+              declarations_head(c.database, c.prefix, c.add_flag) + c.lines +
+                  declarations_tail(c.database, c.prefix));
+  }
+}
+
+TEST(DeclarationsSection, TailWrittenOutOnceAgreesWithItsBuilder) {
+  EXPECT_EQ(declarations_tail("CUSTOMER", "CUST"), kDeclarationsTail);
 }
 
 TEST(OpeningSections, HeaderThenDeclarations) {
