@@ -173,6 +173,65 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
   }
 }
 
+// With memo fields, _ADD raises the add flag after blanking the variables and
+// lowers it after the READ, so the memo fields are not offered until the
+// record is saved. Without memo fields (a general field is none) it has no
+// flag lines; _EDIT is the same either way.
+#define ADD_HEAD                                \
+  SECTION_SEPARATOR                             \
+  "\nPROCEDURE CUST_ADD\t\t&& Add New Record\n" \
+  "\n\tDO CUST_BLNK"
+#define ADD_READ    \
+  "\n\tDO CUST_GET" \
+  "\n\tREAD"
+#define ADD_TAIL                                        \
+  "\n\tDO CONFIRM WITH \"Confirm to Save New Record \"" \
+  "\n\tIF OK"                                           \
+  "\n\t\tAPPEND BLANK"                                  \
+  "\n*\t\tRequest Locking on this Record"               \
+  "\n\t\tIF .NOT. LOCK()"                               \
+  "\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\"" \
+  "\n\t\tELSE"                                          \
+  "\n\t\t\tDO CUST_VOUT"                                \
+  "\n\t\tENDIF"                                         \
+  "\n\tENDIF"
+
+TEST(RecordSections, AddProcedureRaisesTheAddFlagOnlyWithMemoFields) {
+  struct Case {
+    const char* what;
+    FieldTable fields;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no memo field",
+       make_fields({{"NAME", 'C', 20, 0}, {"RATE", 'F', 6, 2}, {"SINCE", 'D', 8, 0}}),
+       ADD_HEAD ADD_READ ADD_TAIL},
+      {"a general field, not a memo field",
+       make_fields({{"NAME", 'C', 20, 0}, {"PHOTO", 'G', 10, 0}}),
+       ADD_HEAD ADD_READ ADD_TAIL},
+      {"one memo field, the only field", make_fields({{"NOTES", 'M', 10, 0}}),
+       ADD_HEAD
+       "\n\tCUST_AFLAG = .T.\t&&\tMemo Fields wait for Edit"
+       ADD_READ
+       "\n\tCUST_AFLAG = .F."
+       ADD_TAIL},
+      {"two memo fields among others",
+       make_fields({{"NOTES", 'M', 10, 0}, {"NAME", 'C', 20, 0}, {"HISTORY", 'M', 10, 0}}),
+       ADD_HEAD
+       "\n\tCUST_AFLAG = .T.\t&&\tMemo Fields wait for Edit"
+       ADD_READ
+       "\n\tCUST_AFLAG = .F."
+       ADD_TAIL},
+  };
+  const std::string edit_without_memo =
+      generated("CUSTOMER", make_fields({{"NAME", 'C', 20, 0}}), 1, write_edit_procedure);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(generated("CUSTOMER", c.fields, 1, write_add_procedure), c.expected);
+    EXPECT_EQ(generated("CUSTOMER", c.fields, 1, write_edit_procedure), edit_without_memo);
+  }
+}
+
 // The heading has no line break of its own; the key GET stands at the value
 // position of the index field and is the only line written for any field.
 #define SEEK_HEAD                                      \
@@ -207,21 +266,21 @@ TEST(RecordSections, SeekProcedureGetsTheKeyAtTheIndexFieldsValuePosition) {
        SEEK_TAIL},
       {"field 20 of 20, last row of the first column", make_character_fields(20), 20,
        SEEK_HEAD
-       "\n\t@ 21,15 GET CUSTOMER_20\t&&Get Key Field"
+       "\n\t@ 21,15 GET CUSTOME_20\t&&Get Key Field"
        SEEK_AFTER_GET
-       "\n\tSEEK CUSTOMER_20"
+       "\n\tSEEK CUSTOME_20"
        SEEK_TAIL},
       {"field 25 of 30", make_character_fields(30), 25,
        SEEK_HEAD
-       "\n\t@  6,55 GET CUSTOMER_25\t&&Get Key Field"
+       "\n\t@  6,55 GET CUSTOME_25\t&&Get Key Field"
        SEEK_AFTER_GET
-       "\n\tSEEK CUSTOMER_25"
+       "\n\tSEEK CUSTOME_25"
        SEEK_TAIL},
       {"field 43 of 45, on the place of field 23", make_character_fields(45), 43,
        SEEK_HEAD
-       "\n\t@  4,55 GET CUSTOMER_43\t&&Get Key Field"
+       "\n\t@  4,55 GET CUSTOME_43\t&&Get Key Field"
        SEEK_AFTER_GET
-       "\n\tSEEK CUSTOMER_43"
+       "\n\tSEEK CUSTOME_43"
        SEEK_TAIL},
   };
   for (const Case& c : cases) {
@@ -240,6 +299,9 @@ TEST(RecordSections, GroupWritesTheFiveProceduresInOrder) {
   EXPECT_EQ(generated("CUSTOMER", fields, 2, write_screen_and_record_procedures), one_by_one);
 }
 
+#undef ADD_TAIL
+#undef ADD_READ
+#undef ADD_HEAD
 #undef SEEK_TAIL
 #undef SEEK_AFTER_GET
 #undef SEEK_HEAD
