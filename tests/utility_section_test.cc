@@ -13,6 +13,23 @@ namespace {
 using testing::generated;
 using testing::make_fields;
 
+// The import cases look for the file first: a name that is not there would
+// stop the program. ".TXT" is what APPEND FROM adds to a name without one.
+#define IMPORT_CASE(letter, confirm, format)                             \
+  "\n\t\tCASE MENU_SEL = \"" letter "\"\n"                               \
+  "\n\t\t\tDO EXTN_NAME WITH UT_NAME"                                    \
+  "\n\t\t\tDO CONFIRM WITH \"" confirm "\" + UT_NAME"                    \
+  "\n\t\t\tIF OK"                                                        \
+  "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")" \
+  "\n\t\t\t\t\tAPPEND FROM &UT_NAME " format                             \
+  "\n\t\t\t\tELSE"                                                       \
+  "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\"" \
+  "\n\t\t\t\tENDIF"                                                      \
+  "\n\t\t\tENDIF"                                                        \
+  "\n"
+#define IMPORT_DELIMITED IMPORT_CASE("I", "CONFIRM TO APPEND FROM ", "DELIMITED")
+#define IMPORT_SDF IMPORT_CASE("S", "CONFIRM SDF APPEND FROM ", "SDF")
+
 // CUST_UTIL of the database CUSTOMER, up to the word-processor field list...
 const char kUtilityHead[] =
     "\n\n\t*******************************************************\n"
@@ -30,13 +47,7 @@ const char kUtilityHead[] =
     "\n\t\t\tDo SERVICE"
     "\n\t\t\tDO CUST_SCRN"
     "\n"
-    "\n\t\tCASE MENU_SEL = \"I\"\n"
-    "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
-    "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + UT_NAME"
-    "\n\t\t\tIF OK"
-    "\n\t\t\t\tAPPEND FROM &UT_NAME DELIMITED"
-    "\n\t\t\tENDIF"
-    "\n"
+    IMPORT_DELIMITED
     "\n\t\tCASE MENU_SEL = \"E\"\n"
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + UT_NAME"
@@ -45,13 +56,7 @@ const char kUtilityHead[] =
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
-    "\n\t\tCASE MENU_SEL = \"S\"\n"
-    "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
-    "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + UT_NAME"
-    "\n\t\t\tIF OK"
-    "\n\t\t\t\tAPPEND FROM &UT_NAME SDF"
-    "\n\t\t\tENDIF"
-    "\n"
+    IMPORT_SDF
     "\n\t\tCASE MENU_SEL = \"O\"\n"
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF EXPORT TO \" + UT_NAME"
@@ -131,6 +136,50 @@ TEST(UtilityProcedure, WordProcessorListNamesEveryFieldButMemos) {
               std::string(kUtilityHead) + c.list + kUtilityTail);
   }
 }
+
+// The lines of `text` from its "CASE MENU_SEL = <letter>" line up to the
+// next CASE or the ENDCASE; empty when there is no such case.
+std::string menu_case(const std::string& text, char letter) {
+  const std::string start = std::string("\n\t\tCASE MENU_SEL = \"") + letter + "\"";
+  const std::size_t from = text.find(start);
+  if (from == std::string::npos) return {};
+  std::size_t to = text.find("\n\t\tCASE ", from + start.size());
+  if (to == std::string::npos) to = text.find("\n\tENDCASE", from);
+  return text.substr(from, to - from);
+}
+
+// Both imports, delimited and SDF, test for the file before APPEND FROM, whatever
+// the database; the export cases beside them do not change.
+TEST(UtilityProcedure, ImportsLookForTheFileFirst) {
+  struct Case {
+    const char* database;
+    FieldTable fields;
+  };
+  const Case cases[] = {
+      {"CUSTOMER", make_fields({{"NAME", 'C', 30, 0}, {"NOTES", 'M', 10, 0}})},
+      {"A", make_fields({{"CODE", 'C', 6, 0}})},
+      {"ABCDEFGHIJK", make_fields({{"NOTES", 'M', 10, 0}, {"CODE", 'C', 6, 0}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database);
+    const std::string text = generated(c.database, c.fields, 1, write_utility_procedure);
+    EXPECT_EQ(menu_case(text, 'I'), IMPORT_DELIMITED);
+    EXPECT_EQ(menu_case(text, 'S'), IMPORT_SDF);
+    EXPECT_EQ(menu_case(text, 'E'),
+              "\n\t\tCASE MENU_SEL = \"E\"\n"
+              "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
+              "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + UT_NAME"
+              "\n\t\t\tIF OK"
+              "\n\t\t\t\tCOPY TO &UT_NAME DELIMITED"
+              "\n\t\t\t\tGO TOP"
+              "\n\t\t\tENDIF"
+              "\n");
+  }
+}
+
+#undef IMPORT_SDF
+#undef IMPORT_DELIMITED
+#undef IMPORT_CASE
 
 }  // namespace
 }  // namespace talvenor
