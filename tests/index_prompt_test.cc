@@ -23,7 +23,7 @@ TEST(IndexPrompt, AnswersAreReadAsLeadingBlanksSignAndDigits) {
 // Fields: 1 C, 2 D, 3 N, 4 L, 5 M, 6 an unknown letter.
 const FieldTable kFields = testing::make_fields(
     {{"NAME", 'C', 10, 0}, {"SINCE", 'D', 8, 0}, {"AMOUNT", 'N', 8, 2},
-     {"ACTIVE", 'L', 1, 0}, {"NOTES", 'M', 10, 0}, {"OTHER", 'F', 4, 0}});
+     {"ACTIVE", 'L', 1, 0}, {"NOTES", 'M', 10, 0}, {"OTHER", 'T', 4, 0}});
 
 TEST(IndexPrompt, RefusedAnswersAskAgainAtTheSamePlace) {
   const struct {
