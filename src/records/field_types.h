@@ -13,8 +13,8 @@ enum class Dialect { kDbase, kHarbour };
 // What the program does with a field, by its type letter: one row a letter,
 // the texts as they stand in the program file. In the texts, {zeros} is the
 // numeric starting value (whole zeros, the point, decimal zeros), {zero} the
-// numeric blank value (0, the point, decimal zeros), {nines} the numeric
-// picture digits and {length} the field length left-justified in two places.
+// numeric blank value (0, the point, decimal zeros), {numeric_picture} the
+// numeric picture and {length} the field length left-justified in two places.
 struct FieldType {
   char letter;
   const char* name;            // for messages
