@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "console/log_display.h"
 #include "console/posix_terminal.h"
 #include "console/terminal_display.h"
@@ -19,6 +20,7 @@
 #include "driver/usage.h"
 #include "records/vendor.h"
 
+namespace talvenor {
 namespace {
 
 // A closed standard stream would be taken by the next file opened, and the
@@ -34,23 +36,10 @@ void open_standard_streams() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace talvenor;
-  open_standard_streams();
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (!args.empty() && args[0] == "--help") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (!args.empty() && args[0] == "--version") {
-    std::printf("talvenor %s %s\n", kVersion, kCopyright);
-    return 0;
-  }
-
-  // A closed output must not kill the run before the program file is written.
-  signal(SIGPIPE, SIG_IGN);
+// The run on standard input and output. The terminal is put back as it was
+// (raw mode off, signal handlers restored) however this ends, an exception
+// included; the display is finished whenever the run came back.
+RunResult run_on_standard_streams(const std::vector<std::string>& args) {
   PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   std::unique_ptr<RawMode> raw;
   if (is_terminal(STDIN_FILENO)) raw = std::make_unique<RawMode>(STDIN_FILENO);
@@ -61,7 +50,34 @@ int main(int argc, char** argv) {
   Console console(terminal, *display);
   RunResult result = run_talvenor(console, args, ".");
   console.finish();
-  raw.reset();
+  return result;
+}
+
+}  // namespace
+}  // namespace talvenor
+
+int main(int argc, char** argv) {
+  using namespace talvenor;
+  RunResult result;
+  try {
+    open_standard_streams();
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!args.empty() && args[0] == "--help") {
+      std::fputs(kUsage, stdout);
+      return kExitOk;
+    }
+    if (!args.empty() && args[0] == "--version") {
+      std::printf("talvenor %s %s\n", kVersion, kCopyright);
+      return kExitOk;
+    }
+    // A closed output must not kill the run before the program file is written.
+    signal(SIGPIPE, SIG_IGN);
+    result = run_on_standard_streams(args);
+  } catch (const std::exception& e) {
+    result = internal_error(e.what());
+  } catch (...) {
+    result = internal_error("an exception of unknown type");
+  }
   if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
   return result.status;
 }

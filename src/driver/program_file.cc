@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/exit_status.h"
 #include "console/program_stop.h"
 #include "driver/dos_text_file.h"
 #include "generator/generator_context.h"
@@ -16,7 +17,7 @@ void generate_program_file(Console& console, const std::string& directory,
   DosTextFile file;
   if (!file.open(directory + "/" + names.program_file)) {
     console.print("\n\t\tTarget %s Did Not Open Correctly\n", target);
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
   ProgramWriter out(file);
   GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out);
@@ -27,7 +28,7 @@ void generate_program_file(Console& console, const std::string& directory,
   if (!file.close()) {
     console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", target,
                   std::strerror(file.error()));
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
   console.print("\n\n\t\tTalvenor Complete   => %s ", target);
 }
