@@ -16,6 +16,7 @@
 #include "console/log_display.h"
 #include "console/posix_terminal.h"
 #include "console/terminal_display.h"
+#include "driver/command_line.h"
 #include "driver/run.h"
 #include "driver/usage.h"
 #include "records/vendor.h"
@@ -61,18 +62,23 @@ int main(int argc, char** argv) {
   RunResult result;
   try {
     open_standard_streams();
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (!args.empty() && args[0] == "--help") {
-      std::fputs(kUsage, stdout);
-      return kExitOk;
-    }
-    if (!args.empty() && args[0] == "--version") {
-      std::printf("talvenor %s %s\n", kVersion, kCopyright);
-      return kExitOk;
+    CommandLine command = parse_command_line(argc, argv);
+    switch (command.action) {
+      case CommandLine::Action::Help:
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+      case CommandLine::Action::Version:
+        std::printf("talvenor %s %s\n", kVersion, kCopyright);
+        return kExitOk;
+      case CommandLine::Action::Misused:
+        std::fprintf(stderr, "%s\n%s", command.message.c_str(), kUsage);
+        return kExitUsage;
+      case CommandLine::Action::Run:
+        break;
     }
     // A closed output must not kill the run before the program file is written.
     signal(SIGPIPE, SIG_IGN);
-    result = run_on_standard_streams(args);
+    result = run_on_standard_streams(command.operands);
   } catch (const std::exception& e) {
     result = internal_error(e.what());
   } catch (...) {
