@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "console/console.h"
 #include "console/log_display.h"
 #include "dbf_builder.h"
@@ -76,6 +79,41 @@ TEST(WholeRun, AHeaderCutShortIsAReadError) {
   std::string log = run.out.output();
   EXPECT_EQ(log.substr(log.size() - 12), "\nRead error\n");
   EXPECT_FALSE(dir.exists("TINY.PRG"));
+}
+
+// Keys that cannot be read because something nobody planned for goes wrong.
+class ThrowingTerminal : public FakeTerminal {
+ public:
+  explicit ThrowingTerminal(std::function<void()> fail) : fail_(std::move(fail)) {}
+  ReadResult read(std::uint8_t*, std::size_t, int) override {
+    fail_();
+    return {};
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+TEST(WholeRun, AnyOtherExceptionIsAnInternalErrorWithStatusSeventy) {
+  struct Case {
+    std::function<void()> fail;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("the keyboard fell off"); },
+       "talvenor: internal error: the keyboard fell off"},
+      {[] { throw 42; }, "talvenor: internal error: an exception of unknown type"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    ThrowingTerminal input(c.fail);
+    FakeTerminal out;
+    LogDisplay display{out};
+    Console console{input, display};
+    RunResult result = run_talvenor(console, {}, dir.path());
+    EXPECT_EQ(result.status, 70) << c.message;
+    EXPECT_EQ(result.message, c.message);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "console/exit_status.h"
 #include "console/program_stop.h"
 #include "console/text_format.h"
 
@@ -81,7 +82,7 @@ void Console::fatal_stop(std::string_view message) {
   // Row 23 of the screen as it shows now, so the message lands on the bottom row.
   set_cursor(screen_.top() + kScreenRows - 2, 20);
   pause_for_key(copy);
-  throw ProgramStop{0, {}};
+  throw ProgramStop{kExitOk, {}};
 }
 
 void Console::finish() { display_.finish(screen_); }

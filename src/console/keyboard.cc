@@ -3,16 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "console/exit_status.h"
 #include "console/key_decoder.h"
 #include "console/program_stop.h"
 
 namespace talvenor {
-
-namespace {
-
-constexpr int kInputEndedStatus = 1;
-
-}  // namespace
 
 // Reads more bytes into the buffer. Returns false on a timeout or at the end
 // of the input (the caller decides which matters).
@@ -27,7 +22,8 @@ bool Keyboard::fill(int timeout_ms, const std::function<void()>& on_resize) {
         if (on_resize) on_resize();
         continue;
       case ReadStatus::Stopped:
-        throw ProgramStop{128 + r.signal, "talvenor: stopped by signal " + std::to_string(r.signal)};
+        throw ProgramStop{exit_status_for_signal(r.signal),
+                          "talvenor: stopped by signal " + std::to_string(r.signal)};
       case ReadStatus::Timeout:
         if (timeout_ms < 0) continue;
         return false;
@@ -40,7 +36,7 @@ bool Keyboard::fill(int timeout_ms, const std::function<void()>& on_resize) {
 int Keyboard::read_key(const std::function<void()>& on_resize) {
   while (codes_.empty()) {
     if (length_ == 0 && !fill(-1, on_resize))
-      throw ProgramStop{kInputEndedStatus, "talvenor: the input ended while a key was awaited"};
+      throw ProgramStop{kExitFailure, "talvenor: the input ended while a key was awaited"};
     if (after_cr_ && length_ > 0) {
       after_cr_ = false;
       if (buffer_[0] == '\n') {

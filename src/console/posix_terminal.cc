@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 
 namespace talvenor {
@@ -16,6 +17,12 @@ namespace {
 
 int g_signal_pipe[2] = {-1, -1};
 
+// The signals the terminal takes over, and what was there before.
+constexpr int kHandledSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGWINCH};
+constexpr std::size_t kHandledCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
+struct sigaction g_previous[kHandledCount];
+bool g_replaced[kHandledCount] = {};
+
 void on_signal(int signo) {
   int saved = errno;
   unsigned char byte = static_cast<unsigned char>(signo);
@@ -23,9 +30,10 @@ void on_signal(int signo) {
   errno = saved;
 }
 
-void install_handlers() {
-  if (g_signal_pipe[0] >= 0) return;
-  if (pipe(g_signal_pipe) != 0) return;
+// Returns true when this call installed them (and so must remove them).
+bool install_handlers() {
+  if (g_signal_pipe[0] >= 0) return false;
+  if (pipe(g_signal_pipe) != 0) return false;
   for (int fd : g_signal_pipe) {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -33,11 +41,26 @@ void install_handlers() {
   struct sigaction sa {};
   sa.sa_handler = on_signal;
   sigemptyset(&sa.sa_mask);
-  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGWINCH}) {
+  for (std::size_t i = 0; i < kHandledCount; ++i) {
+    int s = kHandledSignals[i];
+    g_replaced[i] = false;
+    if (sigaction(s, nullptr, &g_previous[i]) != 0) continue;
     // A signal ignored by whoever started us (nohup, a background job) stays ignored.
-    struct sigaction old {};
-    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN && s != SIGWINCH) continue;
-    sigaction(s, &sa, nullptr);
+    if (g_previous[i].sa_handler == SIG_IGN && s != SIGWINCH) continue;
+    g_replaced[i] = sigaction(s, &sa, nullptr) == 0;
+  }
+  return true;
+}
+
+// The handlers first, so that none is left writing into a closed pipe.
+void remove_handlers() {
+  for (std::size_t i = 0; i < kHandledCount; ++i) {
+    if (g_replaced[i]) sigaction(kHandledSignals[i], &g_previous[i], nullptr);
+    g_replaced[i] = false;
+  }
+  for (int& fd : g_signal_pipe) {
+    ::close(fd);
+    fd = -1;
   }
 }
 
@@ -54,11 +77,12 @@ void restore_terminal() {
 bool is_terminal(int fd) { return isatty(fd) == 1; }
 
 PosixTerminal::PosixTerminal(int input_fd, int output_fd)
-    : in_(input_fd), out_(output_fd), in_is_terminal_(is_terminal(input_fd)) {
-  install_handlers();
-}
+    : in_(input_fd), out_(output_fd), in_is_terminal_(is_terminal(input_fd)),
+      owns_handlers_(install_handlers()) {}
 
-PosixTerminal::~PosixTerminal() = default;
+PosixTerminal::~PosixTerminal() {
+  if (owns_handlers_) remove_handlers();
+}
 
 bool PosixTerminal::write(std::string_view bytes) {
   while (!bytes.empty()) {

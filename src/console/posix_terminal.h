@@ -7,7 +7,8 @@ namespace talvenor {
 // Standard input and output as the program's terminal. Reads wait with
 // poll(); SIGTERM, SIGHUP and SIGINT end a wait as ReadStatus::Stopped and
 // SIGWINCH as ReadStatus::Resized, through a self-pipe so no signal is lost
-// between checks.
+// between checks. The destructor puts back the handlers it replaced and
+// closes the pipe. While one lives, a second shares its handlers.
 class PosixTerminal : public Terminal {
  public:
   PosixTerminal(int input_fd, int output_fd);
@@ -24,6 +25,7 @@ class PosixTerminal : public Terminal {
   int in_;
   int out_;
   bool in_is_terminal_;
+  bool owns_handlers_;
 };
 
 // Raw keyboard mode on a terminal for as long as it lives: no echo, no line

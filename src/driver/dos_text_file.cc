@@ -1,6 +1,5 @@
 #include "driver/dos_text_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,16 +12,6 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 }  // namespace
 
-DosTextFile::~DosTextFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool DosTextFile::open(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd_ < 0) error_ = errno;
-  return fd_ >= 0;
-}
-
 void DosTextFile::write(std::string_view text) {
   for (char c : text) {
     if (c == '\n') buffer_ += '\r';
@@ -31,7 +20,7 @@ void DosTextFile::write(std::string_view text) {
   if (buffer_.size() >= kFlushSize) flush();
 }
 
-void DosTextFile::flush() {
+bool DosTextFile::flush() {
   std::size_t done = 0;
   while (error_ == 0 && done < buffer_.size()) {
     ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -43,13 +32,6 @@ void DosTextFile::flush() {
     done += static_cast<std::size_t>(n);
   }
   buffer_.clear();
-}
-
-bool DosTextFile::close() {
-  if (fd_ < 0) return false;
-  flush();
-  if (::close(fd_) != 0 && error_ == 0) error_ = errno;
-  fd_ = -1;
   return error_ == 0;
 }
 

@@ -6,28 +6,25 @@
 
 namespace talvenor {
 
-// The program file in DOS text form: every line feed stored as carriage
-// return and line feed, nothing else added. Every write, the flush and the
-// close are checked; the first failure is kept.
+// Program text in DOS text form on an open file: every line feed stored as
+// carriage return and line feed, nothing else added. Every write is checked;
+// the first failure is kept and nothing more is written after it. The file
+// descriptor stays its owner's.
 class DosTextFile : public OutputSink {
  public:
-  DosTextFile() = default;
+  explicit DosTextFile(int fd) : fd_(fd) {}
   DosTextFile(const DosTextFile&) = delete;
   DosTextFile& operator=(const DosTextFile&) = delete;
-  ~DosTextFile() override;
 
-  // Creates the file or truncates it to empty, as "w+" does.
-  bool open(const std::string& path);
   void write(std::string_view text) override;
-  // Flushes and closes; true when everything written is in the file.
-  bool close();
+  // Writes out what is still buffered; true when everything written so far
+  // is in the file.
+  bool flush();
   // The errno of the first failure, 0 when there was none.
   int error() const { return error_; }
 
  private:
-  void flush();
-
-  int fd_ = -1;
+  int fd_;
   std::string buffer_;
   int error_ = 0;
 };

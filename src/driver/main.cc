@@ -6,19 +6,22 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/exit_status.h"
 #include "console/log_display.h"
 #include "console/posix_terminal.h"
 #include "console/terminal_display.h"
+#include "driver/command_line.h"
 #include "driver/run.h"
 #include "driver/usage.h"
 #include "records/vendor.h"
 
+namespace talvenor {
 namespace {
 
 // A closed standard stream would be taken by the next file opened, and the
@@ -34,23 +37,10 @@ void open_standard_streams() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace talvenor;
-  open_standard_streams();
-  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (!args.empty() && args[0] == "--help") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (!args.empty() && args[0] == "--version") {
-    std::printf("talvenor %s %s\n", kVersion, kCopyright);
-    return 0;
-  }
-
-  // A closed output must not kill the run before the program file is written.
-  signal(SIGPIPE, SIG_IGN);
+// The run on standard input and output. The terminal is put back as it was
+// (raw mode off, signal handlers restored) however this ends, an exception
+// included; the display is finished whenever the run came back.
+RunResult run_on_standard_streams(const std::vector<std::string>& args) {
   PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   std::unique_ptr<RawMode> raw;
   if (is_terminal(STDIN_FILENO)) raw = std::make_unique<RawMode>(STDIN_FILENO);
@@ -61,7 +51,39 @@ int main(int argc, char** argv) {
   Console console(terminal, *display);
   RunResult result = run_talvenor(console, args, ".");
   console.finish();
-  raw.reset();
+  return result;
+}
+
+}  // namespace
+}  // namespace talvenor
+
+int main(int argc, char** argv) {
+  using namespace talvenor;
+  RunResult result;
+  try {
+    open_standard_streams();
+    CommandLine command = parse_command_line(argc, argv);
+    switch (command.action) {
+      case CommandLine::Action::Help:
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+      case CommandLine::Action::Version:
+        std::printf("talvenor %s %s\n", kVersion, kCopyright);
+        return kExitOk;
+      case CommandLine::Action::Misused:
+        std::fprintf(stderr, "%s\n%s", command.message.c_str(), kUsage);
+        return kExitUsage;
+      case CommandLine::Action::Run:
+        break;
+    }
+    // A closed output must not kill the run before the program file is written.
+    signal(SIGPIPE, SIG_IGN);
+    result = run_on_standard_streams(command.operands);
+  } catch (const std::exception& e) {
+    result = internal_error(e.what());
+  } catch (...) {
+    result = internal_error("an exception of unknown type");
+  }
   if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
   return result.status;
 }

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "console/exit_status.h"
 #include "console/program_stop.h"
 #include "driver/dos_text_file.h"
+#include "driver/replacement_file.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 
@@ -13,21 +15,25 @@ void generate_program_file(Console& console, const std::string& directory,
                            const DatabaseNames& names, const FieldTable& fields,
                            const std::vector<std::string>& memvar_names, int index_field) {
   const char* target = names.program_file.c_str();
-  DosTextFile file;
-  if (!file.open(directory + "/" + names.program_file)) {
+  ReplacementFile file;
+  if (!file.open(directory, names.program_file)) {
     console.print("\n\t\tTarget %s Did Not Open Correctly\n", target);
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
-  ProgramWriter out(file);
+  DosTextFile text(file.fd());
+  ProgramWriter out(text);
   GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out);
   console.print("\n\n\t\tTalvenor Preparing  => %s ", target);
   write_program(ctx);
-  // Closed before the completion message: only a file that is whole on disk
-  // is reported complete.
-  if (!file.close()) {
+  // Committed before the completion message: only a file that is whole on
+  // disk is reported complete. A failed one leaves the previous file as it was.
+  int error = text.flush() ? 0 : text.error();
+  if (error == 0 && !file.commit()) error = file.error();
+  if (error != 0) {
+    file.abandon();
     console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", target,
-                  std::strerror(file.error()));
-    throw ProgramStop{1, {}};
+                  std::strerror(error));
+    throw ProgramStop{kExitFailure, {}};
   }
   console.print("\n\n\t\tTalvenor Complete   => %s ", target);
 }

@@ -10,8 +10,10 @@
 namespace talvenor {
 
 // Writes the program file in `directory` from the database's structure and
-// announces it on the console. Ends the run with status 1 when the file
-// cannot be opened or not everything could be written to it.
+// announces it on the console. The previous program file is replaced only by
+// one written whole. Ends the run with status 1 when the file cannot be
+// opened or not everything could be written to it; the previous file is then
+// as it was.
 void generate_program_file(Console& console, const std::string& directory,
                            const DatabaseNames& names, const FieldTable& fields,
                            const std::vector<std::string>& memvar_names, int index_field);

@@ -1,12 +1,19 @@
 #include "driver/run.h"
 
+#include <exception>
+
+#include "console/exit_status.h"
 #include "console/program_stop.h"
 #include "driver/index_prompt.h"
+#include "driver/program_file.h"
 #include "driver/startup.h"
 #include "driver/structure_reader.h"
-#include "driver/program_file.h"
 
 namespace talvenor {
+
+RunResult internal_error(const char* what) {
+  return {kExitInternal, std::string("talvenor: internal error: ") + what};
+}
 
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
                        const std::string& directory) {
@@ -19,9 +26,13 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
         make_memvar_names(selection.names.database, structure.fields.count);
     generate_program_file(console, directory, selection.names, structure.fields, memvars,
                           index_field);
-    return {0, {}};
+    return {kExitOk, {}};
   } catch (const ProgramStop& stop) {
     return {stop.status, stop.message};
+  } catch (const std::exception& e) {
+    return internal_error(e.what());
+  } catch (...) {
+    return internal_error("an exception of unknown type");
   }
 }
 

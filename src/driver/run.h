@@ -14,8 +14,13 @@ struct RunResult {
 
 // One whole run: greeting and database selection, structure listing, index
 // choice and the program file, all in `directory`. `args` are the command
-// line arguments after the program name; only the first counts.
+// line's operands; only the first counts. A stop ends the run with its own
+// status; any other exception is an internal error (status 70, its text in
+// the message), so the caller can still restore the terminal.
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
                        const std::string& directory);
+
+// The message and status of an exception nobody expected.
+RunResult internal_error(const char* what);
 
 }  // namespace talvenor

@@ -1,5 +1,6 @@
 #include "driver/startup.h"
 
+#include "console/exit_status.h"
 #include "console/line_editor.h"
 #include "console/program_stop.h"
 #include "driver/database_directory.h"
@@ -37,14 +38,14 @@ DatabaseSelection select_database(Console& console, const std::vector<std::strin
   if (database.size() > kMaxDatabaseName) {
     console.print("\n%s: a database name has at most %d characters\n",
                   database.c_str(), static_cast<int>(kMaxDatabaseName));
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
   DatabaseSelection selection{derive_names(database), nullptr};
   // An empty name names no database, whatever ".DBF" may be in the directory.
   if (!database.empty()) selection.file = open_database_file(directory, selection.names.database_file);
   if (!selection.file) {
     console.print("\n\t\t\t%s is NOT Available\n", selection.names.database_file.c_str());
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
   return selection;
 }

@@ -11,11 +11,15 @@ constexpr const char* kUsage =
     "NAME.PRG, a menu-driven dBASE III Plus program that maintains it.\n"
     "Without NAME, lists the .DBF files here and asks for the name.\n"
     "\n"
+    "Options come before NAME: --help prints this text, --version the\n"
+    "version; -- ends the options, so that NAME may begin with a minus.\n"
+    "\n"
     "Keys in a field: Enter keeps it, Esc brings back its starting value,\n"
     "Home, End, Left and Right move, Ins switches inserting on and off,\n"
     "Del removes the character under the cursor.\n"
     "\n"
     "Exit status: 0 when NAME.PRG is written (and after the field-limit stop),\n"
-    "1 when the database or the program file cannot be used, or the input ends.\n";
+    "1 when the database or the program file cannot be used or the input\n"
+    "ends, 2 for an unknown option, 70 for an internal error.\n";
 
 }  // namespace talvenor

@@ -1,0 +1,64 @@
+#include "driver/command_line.h"
+
+#include <getopt.h>
+
+namespace talvenor {
+
+namespace {
+
+enum LongOption { kHelp = 256, kVersion };
+
+const struct option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "+": stop at the first operand, whatever POSIXLY_CORRECT says, so that the
+// program's behaviour depends on its arguments alone. No short options.
+constexpr const char* kShortOptions = "+";
+
+// The name of the option argv[optind - 1] held, as the user wrote it, up to
+// any "=value" attached to it.
+std::string long_option_as_written(char* const argv[]) {
+  std::string arg = argv[optind - 1];
+  return arg.substr(0, arg.find('='));
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, char* const argv[]) {
+  CommandLine result;
+  opterr = 0;  // the messages are the program's own
+  optind = 0;  // a fresh scan each call (GNU: 0 also resets its inner state)
+  bool help = false;
+  bool version = false;
+  for (;;) {
+    int option_index = -1;
+    int c = getopt_long(argc, argv, kShortOptions, kLongOptions, &option_index);
+    if (c == -1) break;
+    if (c == kHelp) {
+      help = true;
+    } else if (c == kVersion) {
+      version = true;
+    } else {
+      result.action = CommandLine::Action::Misused;
+      if (optopt == kHelp || optopt == kVersion) {
+        result.message = "talvenor: option '" + long_option_as_written(argv) +
+                         "' takes no argument";
+      } else if (optopt != 0) {
+        result.message = std::string("talvenor: unknown option '-") +
+                         static_cast<char>(optopt) + "'";
+      } else {
+        result.message = "talvenor: unknown option '" + long_option_as_written(argv) + "'";
+      }
+      return result;
+    }
+  }
+  if (help) result.action = CommandLine::Action::Help;
+  else if (version) result.action = CommandLine::Action::Version;
+  for (int i = optind; i < argc; ++i) result.operands.emplace_back(argv[i]);
+  return result;
+}
+
+}  // namespace talvenor

@@ -1,0 +1,108 @@
+#include "driver/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "driver/usage.h"
+#include "records/vendor.h"
+#include "temp_dir.h"
+
+namespace talvenor {
+namespace {
+
+using Action = CommandLine::Action;
+
+// The arguments after the program name, as main receives them.
+CommandLine parse(const std::vector<std::string>& args) {
+  std::vector<std::string> storage = {"talvenor"};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  return parse_command_line(static_cast<int>(storage.size()), argv.data());
+}
+
+struct Case {
+  std::vector<std::string> args;
+  Action action;
+  std::vector<std::string> operands;
+  std::string message;
+};
+
+TEST(CommandLine, EachGivesItsActionOperandsAndMessage) {
+  const Case cases[] = {
+      {{}, Action::Run, {}, ""},
+      {{"customer"}, Action::Run, {"customer"}, ""},
+      {{"customer", "extra"}, Action::Run, {"customer", "extra"}, ""},
+      {{""}, Action::Run, {""}, ""},
+      {{"-"}, Action::Run, {"-"}, ""},
+      {{"--help"}, Action::Help, {}, ""},
+      {{"--he"}, Action::Help, {}, ""},
+      {{"--version"}, Action::Version, {}, ""},
+      {{"--v"}, Action::Version, {}, ""},
+      {{"--version", "--help"}, Action::Help, {}, ""},
+      {{"--"}, Action::Run, {}, ""},
+      {{"--", "-x"}, Action::Run, {"-x"}, ""},
+      {{"--", "--help"}, Action::Run, {"--help"}, ""},
+      {{"customer", "--help"}, Action::Run, {"customer", "--help"}, ""},
+      {{"customer", "--frobnicate"}, Action::Run, {"customer", "--frobnicate"}, ""},
+      {{"--frobnicate"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
+      {{"--frobnicate=3"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
+      {{"-x"}, Action::Misused, {}, "talvenor: unknown option '-x'"},
+      {{"-xyz"}, Action::Misused, {}, "talvenor: unknown option '-x'"},
+      // Parsed afresh after a cluster left half read.
+      {{"-y"}, Action::Misused, {}, "talvenor: unknown option '-y'"},
+      {{"-h"}, Action::Misused, {}, "talvenor: unknown option '-h'"},
+      {{"-help"}, Action::Misused, {}, "talvenor: unknown option '-h'"},
+      {{"--help", "--frobnicate"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
+      {{"--help=yes"}, Action::Misused, {}, "talvenor: option '--help' takes no argument"},
+      {{"--vers=1"}, Action::Misused, {}, "talvenor: option '--vers' takes no argument"},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    CommandLine got = parse(c.args);
+    EXPECT_EQ(got.action, c.action) << what;
+    EXPECT_EQ(got.operands, c.operands) << what;
+    EXPECT_EQ(got.message, c.message) << what;
+  }
+}
+
+// The program itself: what it prints where, and its status.
+struct ProgramCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(CommandLine, TheProgramPrintsHelpVersionAndMisuseWhereTheyBelong) {
+  const std::string usage = kUsage;
+  const ProgramCase cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"--version"}, 0, std::string("talvenor ") + kVersion + " " + kCopyright + "\n", ""},
+      {{"--frobnicate"}, 2, "", "talvenor: unknown option '--frobnicate'\n" + usage},
+      {{"-x", "customer"}, 2, "", "talvenor: unknown option '-x'\n" + usage},
+  };
+  for (const ProgramCase& c : cases) {
+    testing::ChildOutcome got = testing::run_program(TALVENOR_BINARY, c.args);
+    EXPECT_EQ(got.status, c.status) << c.args[0];
+    EXPECT_EQ(got.out, c.out) << c.args[0];
+    EXPECT_EQ(got.err, c.err) << c.args[0];
+  }
+}
+
+TEST(CommandLine, AfterTheEndOfTheOptionsANameMayBeginWithAMinus) {
+  testing::TempDir dir;
+  testing::ChildOutcome got = testing::run_program(TALVENOR_BINARY, {"--", "-x"}, dir.path());
+  EXPECT_EQ(got.status, 1);
+  const std::string not_available = "\n\t\t\t-X.DBF is NOT Available\n";
+  ASSERT_GE(got.out.size(), not_available.size());
+  EXPECT_EQ(got.out.substr(got.out.size() - not_available.size()), not_available);
+  EXPECT_EQ(got.err, "");
+}
+
+}  // namespace
+}  // namespace talvenor
