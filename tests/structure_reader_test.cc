@@ -9,12 +9,14 @@
 #include "console_fixture.h"
 #include "dbf_builder.h"
 #include "driver/index_prompt.h"
+#include "memory_database_file.h"
 
 namespace talvenor {
 namespace {
 
 using testing::ConsoleHarness;
 using testing::DbfField;
+using testing::MemoryDatabaseFile;
 
 const DatabaseNames kNames = derive_names("CUSTOMER");
 
