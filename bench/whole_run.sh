@@ -23,8 +23,9 @@ bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
 work=$(mktemp -d "${TMPDIR:-/tmp}/talvenor-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$bin" "$runs" "$work" <<'PY'
-import json, os, re, shutil, statistics, struct, subprocess, sys, time
+PYTHONPATH="$here/../tools" PYTHONDONTWRITEBYTECODE=1 python3 - "$bin" "$runs" "$work" <<'PY'
+import json, os, re, shutil, statistics, subprocess, sys, time
+import dbf_header
 
 binary, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 KEYS = b"01"            # the index field number; two digits end the field
@@ -44,18 +45,12 @@ FIELDS = [("FIELD%02d" % (i + 1),) + SHAPES[i % len(SHAPES)] for i in range(50)]
 def make_dbf(path, records_area):
     """A dBASE III header for FIELDS; the records area is left to ftruncate,
     which makes it a hole: talvenor must not read it, so it need not be real."""
-    record_length = 1 + sum(length for _, _, length, _ in FIELDS)
-    header_length = 32 + 32 * len(FIELDS) + 1
+    record_length = dbf_header.record_length(FIELDS)
     count = records_area // record_length
     with open(path, "wb") as f:
-        f.write(struct.pack("<B3BIHH20x", 0x83, 88, 6, 15, count, header_length,
-                            record_length))
-        for name, kind, length, decimals in FIELDS:
-            f.write(struct.pack("<11sc4xBB14x", name.encode(), kind.encode(),
-                                length, decimals))
-        f.write(b"\x0d")
+        f.write(dbf_header.header(FIELDS, dbf_header.DBASE_III_MEMO, count))
         if records_area:
-            f.truncate(header_length + count * record_length)
+            f.truncate(dbf_header.header_length(FIELDS) + count * record_length)
     return os.path.getsize(path), count
 
 

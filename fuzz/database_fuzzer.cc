@@ -12,11 +12,11 @@
 #include "console/console.h"
 #include "console/display.h"
 #include "console/program_stop.h"
-#include "driver/database_file.h"
 #include "records/database_names.h"
 #include "records/field_types.h"
 #include "driver/structure_reader.h"
 #include "fake_terminal.h"
+#include "memory_database_file.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 #include "generator/program_writer.h"
@@ -72,7 +72,7 @@ void generate(const talvenor::DatabaseNames& names, const talvenor::FieldTable& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const talvenor::DatabaseNames names = talvenor::derive_names("FUZZ");
-  talvenor::MemoryDatabaseFile file(std::vector<std::uint8_t>(data, data + size));
+  talvenor::testing::MemoryDatabaseFile file(std::vector<std::uint8_t>(data, data + size));
   // One key, for the pause at a field beyond the limit.
   talvenor::testing::FakeTerminal terminal("k");
   talvenor::NullDisplay display;

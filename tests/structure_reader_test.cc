@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -9,12 +11,14 @@
 #include "console_fixture.h"
 #include "dbf_builder.h"
 #include "driver/index_prompt.h"
+#include "memory_database_file.h"
 
 namespace talvenor {
 namespace {
 
 using testing::ConsoleHarness;
 using testing::DbfField;
+using testing::MemoryDatabaseFile;
 
 const DatabaseNames kNames = derive_names("CUSTOMER");
 
@@ -190,6 +194,167 @@ TEST(StructureReader, ReadsADatabaseWrittenByAnIndependentLibrary) {
     EXPECT_EQ(f.decimals, expected[i].decimals);
   }
   EXPECT_EQ(h.text_at(4, 0, 33), " # 3 => |PRICE       N      7   2");
+}
+
+
+// The bytes alone, with no console: what parse_structure makes of them.
+TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {
+  std::vector<std::uint8_t> terminator_second = testing::dbf_bytes(testing::character_fields(2));
+  terminator_second[64] = 13;
+  std::vector<std::uint8_t> versioned = testing::dbf_bytes(testing::character_fields(1));
+  versioned[0] = 0xF5;
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool header_short;
+    std::uint8_t version;
+    int fields;
+    bool too_many;
+  } cases[] = {
+      {"nothing", {}, true, 0, 0, false},
+      {"31 bytes", std::vector<std::uint8_t>(31, 3), true, 0, 0, false},
+      {"the header alone", std::vector<std::uint8_t>(32, 3), false, 3, 0, false},
+      {"the header and a terminator", testing::dbf_bytes({}), false, 3, 0, false},
+      {"three fields", testing::dbf_bytes(testing::character_fields(3)), false, 3, 3, false},
+      {"13 opening the second descriptor", terminator_second, false, 3, 1, false},
+      {"header byte 0 as it stands", versioned, false, 0xF5, 1, false},
+      {"no terminator after 50 fields",
+       std::vector<std::uint8_t>(32 + 50 * 32, 'A'), false, 'A', 50, false},
+      {"50 fields", testing::dbf_bytes(testing::character_fields(50)), false, 3, 50, false},
+      {"51 fields", testing::dbf_bytes(testing::character_fields(51)), false, 3, 50, true},
+      {"60 fields", testing::dbf_bytes(testing::character_fields(60)), false, 3, 50, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParsedStructure p = parse_structure(c.bytes);
+    EXPECT_EQ(p.header_short, c.header_short);
+    EXPECT_EQ(p.version, c.version);
+    EXPECT_EQ(p.fields.count, c.fields);
+    EXPECT_EQ(p.too_many, c.too_many);
+  }
+}
+
+TEST(ParseStructure, TakesEachDescriptorAsStored) {
+  ParsedStructure p = parse_structure(testing::dbf_bytes({{"BALANCE", 'N', 10, 2},
+                                                          {"ELEVENBYTES", 'M', 10},
+                                                          {std::string("A\0B", 3), 'x', 255, 255}}));
+  ASSERT_EQ(p.fields.count, 3);
+  const struct {
+    const char* name;
+    char type;
+    int length;
+    int decimals;
+  } expected[] = {{"BALANCE", 'N', 10, 2}, {"ELEVENBYTES", 'M', 10, 0}, {"A", 'x', 255, 255}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    const FieldDescriptor& f = p.fields.field(i + 1);
+    EXPECT_STREQ(f.name, expected[i].name);
+    EXPECT_EQ(f.type, expected[i].type);
+    EXPECT_EQ(f.length, expected[i].length);
+    EXPECT_EQ(f.decimals, expected[i].decimals);
+  }
+}
+
+TEST(ParseStructure, AFileCutAtAnyLengthKeepsTheWholeDescriptorsBeforeTheCut) {
+  std::vector<std::uint8_t> whole = testing::dbf_bytes(testing::character_fields(51));
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    ParsedStructure p =
+        parse_structure(std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length)));
+    EXPECT_EQ(p.header_short, length < 32);
+    std::size_t blocks = length < 32 ? 0 : (length - 32) / 32;
+    EXPECT_EQ(p.fields.count, static_cast<int>(std::min<std::size_t>(blocks, 50)));
+    EXPECT_EQ(p.too_many, blocks >= 51);
+  }
+}
+
+// The header length in bytes 8 and 9, set to `stated`.
+std::vector<std::uint8_t> stating(std::vector<std::uint8_t> bytes, unsigned stated) {
+  bytes[8] = static_cast<std::uint8_t>(stated & 0xFF);
+  bytes[9] = static_cast<std::uint8_t>(stated >> 8);
+  return bytes;
+}
+
+// The descriptors come in two reads when the header states its length, and in
+// a third at most when it does not; never beyond the 51st block. Whatever the
+// stated length, the bytes read parse as the whole file does.
+TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
+  const std::vector<std::uint8_t> three = testing::dbf_bytes(testing::character_fields(3), 4096);
+  const std::vector<std::uint8_t> fifty = testing::dbf_bytes(testing::character_fields(50), 4096);
+  const std::vector<std::uint8_t> sixty = testing::dbf_bytes(testing::character_fields(60), 4096);
+  // A table whose header runs on 263 bytes past its terminator.
+  std::vector<std::uint8_t> backlink = testing::dbf_bytes(testing::character_fields(3));
+  backlink.insert(backlink.end() - 1, 263, 0);
+  backlink = stating(backlink, 32 + 3 * 32 + 1 + 263);
+  backlink.insert(backlink.end(), 4096, ' ');
+  const std::vector<std::uint8_t> cut(three.begin(), three.begin() + 32 + 2 * 32 + 5);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    int reads;
+    std::size_t bytes_read;
+  } cases[] = {
+      {"31 bytes", std::vector<std::uint8_t>(31, 0), 2, 31},
+      {"the header alone", std::vector<std::uint8_t>(32, 0), 2, 32},
+      {"three fields", three, 2, 32 + 3 * 32 + 32},
+      {"fifty fields", fifty, 2, 32 + 50 * 32 + 32},
+      {"sixty fields", sixty, 2, 32 + 51 * 32},
+      {"a header run on past its terminator", backlink, 2, 32 + 3 * 32 + 288},
+      {"stated length 0", stating(three, 0), 3, 32 + 51 * 32},
+      {"stated length one descriptor short", stating(three, 32 + 2 * 32 + 1), 3, 32 + 51 * 32},
+      {"stated length 65535", stating(three, 65535), 2, 32 + 51 * 32},
+      {"cut inside the third descriptor", cut, 3, cut.size()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDatabaseFile file(c.bytes);
+    std::vector<std::uint8_t> bytes = read_structure_bytes(file);
+    EXPECT_EQ(file.reads(), c.reads);
+    EXPECT_EQ(file.bytes_read(), c.bytes_read);
+    EXPECT_EQ(bytes.size(), c.bytes_read);
+    ParsedStructure from_reads = parse_structure(bytes);
+    ParsedStructure from_whole = parse_structure(c.bytes);
+    EXPECT_EQ(from_reads.header_short, from_whole.header_short);
+    EXPECT_EQ(from_reads.fields.count, from_whole.fields.count);
+    EXPECT_EQ(from_reads.too_many, from_whole.too_many);
+  }
+}
+
+// A file that hands out its bytes a few at a time, then fails.
+class TricklingFile : public DatabaseFile {
+ public:
+  TricklingFile(std::vector<std::uint8_t> bytes, std::size_t fail_at)
+      : bytes_(std::move(bytes)), fail_at_(fail_at) {}
+  long read(std::uint8_t* buffer, std::size_t size) override {
+    if (offset_ >= fail_at_) return -1;
+    std::size_t n = std::min({size, std::size_t{7}, fail_at_ - offset_, bytes_.size() - offset_});
+    std::memcpy(buffer, bytes_.data() + offset_, n);
+    offset_ += n;
+    return static_cast<long>(n);
+  }
+  void close() override {}
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::size_t fail_at_;
+  std::size_t offset_ = 0;
+};
+
+TEST(ReadStructureBytes, GoesOnAfterShortReadsAndKeepsWhatCameBeforeAFailure) {
+  const std::vector<std::uint8_t> three = testing::dbf_bytes(testing::character_fields(3));
+  const struct {
+    std::size_t fail_at;
+    bool header_short;
+    int fields;
+  } cases[] = {{0, true, 0}, {31, true, 0}, {32, false, 0}, {95, false, 1},
+               {96, false, 2}, {three.size(), false, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fail_at);
+    TricklingFile file(three, c.fail_at);
+    ParsedStructure p = parse_structure(read_structure_bytes(file));
+    EXPECT_EQ(p.header_short, c.header_short);
+    EXPECT_EQ(p.fields.count, c.fields);
+  }
 }
 
 }  // namespace

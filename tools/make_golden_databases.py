@@ -7,15 +7,8 @@ Standard library only; the output is byte-for-byte deterministic.  Each file
 holds a header, the field descriptors, the terminator and the end-of-file
 mark, and no records: Talvenor reads the structure and nothing else.
 
-Layout written:
-  header      32 bytes: version 0x03, date YY MM DD (fixed, 1988-06-15),
-              record count 0 (uint32 LE), header length = 32 + 32*n + 1
-              (uint16 LE), record length = 1 + sum of field lengths (uint16 LE),
-              20 zero bytes
-  descriptors 32 bytes per field: name (11 bytes, NUL padded), type letter,
-              4 zero bytes, length, decimal count, 14 zero bytes
-  0x0D        terminator
-  0x1A        end of file
+The files are written by dbf_header.py: version 0x03, the fixed date
+1988-06-15, record count 0.
 
 The golden cases CUSTOMER (examples/CUSTOMER.DBF) and LIBRARY
 (tests/fixtures/LIBRARY.DBF) use files made elsewhere; this script writes the
@@ -24,10 +17,9 @@ answer it is run with.
 """
 
 import os
-import struct
 import sys
 
-FILE_DATE = (88, 6, 15)  # YY MM DD (years since 1900)
+import dbf_header
 
 # Database name -> fields as (name, type letter, length, decimal count).
 DATABASES = {}
@@ -132,21 +124,6 @@ DATABASES["STOCK"] = [
 ]
 
 
-def dbf_bytes(fields):
-    """The bytes of a database file with these fields and no records."""
-    header_length = 32 + 32 * len(fields) + 1
-    record_length = 1 + sum(length for _, _, length, _ in fields)
-    out = bytearray(struct.pack("<B3BIHH20x", 0x03, *FILE_DATE, 0,
-                                header_length, record_length))
-    for name, letter, length, decimals in fields:
-        out += struct.pack("<11sc4xBB14x", name.encode("ascii"),
-                           letter.encode("ascii"), length, decimals)
-    out += b"\x0d"
-    assert len(out) == header_length
-    out += b"\x1a"
-    return bytes(out)
-
-
 def main(argv):
     outdir = argv[1] if len(argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "golden")
@@ -155,7 +132,7 @@ def main(argv):
         assert len(database) <= 8 and database == database.upper()
         assert len(fields) <= 50
         path = os.path.join(outdir, database + ".DBF")
-        data = dbf_bytes(fields)
+        data = dbf_header.table(fields)
         with open(path, "wb") as f:
             f.write(data)
         print("wrote %s (n = %d, %d bytes)"

@@ -9,15 +9,8 @@ update" date in the header is fixed (1988-06-15) rather than today's date.
 All names, companies, streets and phone numbers are invented; phone numbers use
 the fictional 555-01xx range.
 
-Layout written (classic dBASE III, see Talvenor's background notes):
-  header      32 bytes: version 0x83 (memo file present), date YY MM DD,
-              record count (uint32 LE), header length = 32 + 32*n + 1 (uint16 LE),
-              record length = 1 + sum of field lengths (uint16 LE), rest zero
-  descriptors 32 bytes per field: name (11 bytes, NUL padded), type letter,
-              4 zero bytes, length, decimal count, 14 zero bytes
-  0x0D        terminator
-  records     deletion flag (' ' or '*') + fixed-width field text
-  0x1A        end of file
+The database is written by dbf_header.py (version 0x83: a memo file is
+present), with the records behind the header.
 Memo file: 512-byte blocks; block 0 holds the next free block number (uint32 LE);
 each memo starts on a block boundary and ends with 0x1A 0x1A.
 """
@@ -26,7 +19,8 @@ import os
 import struct
 import sys
 
-FILE_DATE = (88, 6, 15)  # YY MM DD (years since 1900), fixed for deterministic output
+import dbf_header
+
 BLOCK = 512
 
 # (name, type, length, decimals)
@@ -107,20 +101,8 @@ def build_memo(memos):
 
 
 def build_dbf(memo_numbers):
-    n = len(FIELDS)
-    header_len = 32 + 32 * n + 1
-    record_len = 1 + sum(f[2] for f in FIELDS)
     has_memo = any(f[1] == "M" for f in FIELDS)
-
-    out = bytearray()
-    out += struct.pack("<B3BIHH20x", 0x83 if has_memo else 0x03, *FILE_DATE,
-                       len(RECORDS), header_len, record_len)
-    for name, ftype, length, decimals in FIELDS:
-        out += struct.pack("<11sc4xBB14x", name.encode("ascii"),
-                           ftype.encode("ascii"), length, decimals)
-    out += b"\x0d"
-    assert len(out) == header_len
-
+    records = []
     for row, memo_no in zip(RECORDS, memo_numbers):
         rec = bytearray(row[0].encode("ascii"))
         for (name, ftype, length, decimals), value in zip(FIELDS, row[1:]):
@@ -129,10 +111,9 @@ def build_dbf(memo_numbers):
                         else str(memo_no).rjust(length).encode("ascii"))
             else:
                 rec += field_text(ftype, length, decimals, value)
-        assert len(rec) == record_len
-        out += rec
-    out += b"\x1a"
-    return bytes(out)
+        records.append(bytes(rec))
+    version = dbf_header.DBASE_III_MEMO if has_memo else dbf_header.DBASE_III
+    return dbf_header.table(FIELDS, records, version)
 
 
 def main(argv):

@@ -1,5 +1,6 @@
 #include "driver/structure_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/program_stop.h"
@@ -10,16 +11,34 @@ namespace {
 
 constexpr std::size_t kBlockSize = 32;
 constexpr std::uint8_t kHeaderTerminator = 13;
+// The 50 descriptors a table may have and the block after them, which either
+// ends the list or is the 51st descriptor.
+constexpr std::size_t kMostBlocks = FieldTable::kMaxFields + 1;
+constexpr std::size_t kMostBytes = kBlockSize * (1 + kMostBlocks);
 
-// Reads a whole block, going on after short reads; false when it cannot.
-bool read_block(DatabaseFile& file, std::uint8_t* block) {
-  std::size_t have = 0;
-  while (have < kBlockSize) {
-    long n = file.read(block + have, kBlockSize - have);
-    if (n <= 0) return false;
+// Reads until `bytes` holds `size` bytes, going on after short reads; false
+// when the file gives no more (its end or a failure), with what came kept.
+bool read_up_to(DatabaseFile& file, std::vector<std::uint8_t>& bytes, std::size_t size) {
+  std::size_t have = bytes.size();
+  bytes.resize(size);
+  while (have < size) {
+    long n = file.read(bytes.data() + have, size - have);
+    if (n <= 0) {
+      bytes.resize(have);
+      return false;
+    }
     have += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// True when the whole blocks after the header already end the list: one
+// begins with the terminator, or there are as many as can matter.
+bool list_is_whole(const std::vector<std::uint8_t>& bytes) {
+  std::size_t blocks = 0;
+  for (std::size_t at = kBlockSize; at + kBlockSize <= bytes.size(); at += kBlockSize, ++blocks)
+    if (bytes[at] == kHeaderTerminator) return true;
+  return blocks >= kMostBlocks;
 }
 
 FieldDescriptor descriptor_from(const std::uint8_t* block) {
@@ -49,10 +68,47 @@ struct CloseOnExit {
 
 }  // namespace
 
+ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
+  ParsedStructure parsed;
+  if (bytes.size() < kBlockSize) {
+    parsed.header_short = true;
+    return parsed;
+  }
+  parsed.version = bytes[0];
+  for (std::size_t at = kBlockSize; at + kBlockSize <= bytes.size(); at += kBlockSize) {
+    if (bytes[at] == kHeaderTerminator) break;
+    if (parsed.fields.count == FieldTable::kMaxFields) {
+      parsed.too_many = true;
+      break;
+    }
+    parsed.fields.fields[parsed.fields.count++] = descriptor_from(&bytes[at]);
+  }
+  return parsed;
+}
+
+std::vector<std::uint8_t> read_structure_bytes(DatabaseFile& file) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(kMostBytes);
+  if (!read_up_to(file, bytes, kBlockSize)) return bytes;
+  // The header length the table states (bytes 8 and 9) says how many blocks
+  // the descriptors and the terminator take, so that one more read fetches
+  // them all. It only sizes the reads: the blocks themselves end the list,
+  // and when the length understates them the rest is read after.
+  std::size_t stated = bytes[8] | static_cast<std::size_t>(bytes[9]) << 8;
+  std::size_t blocks = stated > kBlockSize ? (stated - kBlockSize + kBlockSize - 1) / kBlockSize : 1;
+  blocks = std::min(blocks, kMostBlocks);
+  if (!read_up_to(file, bytes, kBlockSize * (1 + blocks))) return bytes;
+  if (!list_is_whole(bytes)) read_up_to(file, bytes, kMostBytes);
+  return bytes;
+}
+
 Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNames& names) {
-  CloseOnExit closer{file};
-  std::uint8_t block[kBlockSize];
-  if (!read_block(file, block)) {
+  ParsedStructure parsed;
+  {
+    CloseOnExit closer{file};
+    parsed = parse_structure(read_structure_bytes(file));
+  }
+  if (parsed.header_short) {
     console.print("\nRead error\n");
     throw ProgramStop{1, {}};
   }
@@ -60,24 +116,23 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
   console.clear_screen();
   console.print("\n\t\t***  Structure of database %s ***", names.database_file.c_str());
   Structure s;
+  s.fields = parsed.fields;
   int row = 2;
   int col = 40;
-  while (read_block(file, block) && block[0] != kHeaderTerminator) {
-    if (s.fields.count == FieldTable::kMaxFields) {
-      console.clear_screen();
-      console.set_cursor(5, 25);
-      console.pause_for_key("Max number of Fields Exceeded");
-      throw ProgramStop{0, {}};
-    }
+  for (int n = 1; n <= s.fields.count; ++n) {
     col += 40;
     if (col > 50) {
       col = 0;
       ++row;
     }
-    FieldDescriptor f = descriptor_from(block);
     console.set_cursor(row, col);
-    list_field(console, s.fields.count + 1, f);
-    s.fields.fields[s.fields.count++] = f;
+    list_field(console, n, s.fields.field(n));
+  }
+  if (parsed.too_many) {
+    console.clear_screen();
+    console.set_cursor(5, 25);
+    console.pause_for_key("Max number of Fields Exceeded");
+    throw ProgramStop{0, {}};
   }
   s.last_row = row;
   return s;

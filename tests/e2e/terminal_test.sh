@@ -28,22 +28,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; passes=$((passes + 1)); }
 
 # A 12-field database (C, N, D, L and M fields) for the structure screen.
-python3 - "$work/STAFF.DBF" <<'PY'
-import struct, sys
+PYTHONPATH="$source_dir/tools" PYTHONDONTWRITEBYTECODE=1 python3 - "$work/STAFF.DBF" <<'PY'
+import sys
+import dbf_header
 fields = [("ID","C",6,0),("NAME","C",30,0),("DEPT","C",10,0),("HIRED","D",8,0),
           ("SALARY","N",10,2),("GRADE","N",2,0),("FULLTIME","L",1,0),("PHONE","C",14,0),
           ("ROOM","C",4,0),("MANAGER","C",6,0),("REVIEWED","D",8,0),("NOTES","M",10,0)]
-out = bytearray(32)
-out[0] = 0x83
-out[1:4] = bytes([88, 6, 15])
-struct.pack_into("<IHH", out, 4, 0, 32 + 32 * len(fields) + 1, 1 + sum(f[2] for f in fields))
-for name, kind, length, dec in fields:
-    d = bytearray(32)
-    d[0:len(name)] = name.encode()
-    d[11] = ord(kind); d[16] = length; d[17] = dec
-    out += d
-out += b"\r\x1a"
-open(sys.argv[1], "wb").write(out)
+open(sys.argv[1], "wb").write(dbf_header.table(fields, version=dbf_header.DBASE_III_MEMO))
 PY
 cp "$work/STAFF.DBF" "$work/STAFF.DBF.orig"
 
