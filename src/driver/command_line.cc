@@ -6,11 +6,12 @@ namespace talvenor {
 
 namespace {
 
-enum LongOption { kHelp = 256, kVersion };
+enum LongOption { kHelp = 256, kVersion, kHarbour };
 
 const struct option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    {"harbour", no_argument, nullptr, kHarbour},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -41,9 +42,11 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       help = true;
     } else if (c == kVersion) {
       version = true;
+    } else if (c == kHarbour) {
+      result.dialect = Dialect::kHarbour;
     } else {
       result.action = CommandLine::Action::Misused;
-      if (optopt == kHelp || optopt == kVersion) {
+      if (optopt == kHelp || optopt == kVersion || optopt == kHarbour) {
         result.message = "talvenor: option '" + long_option_as_written(argv) +
                          "' takes no argument";
       } else if (optopt != 0) {

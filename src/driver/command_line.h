@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "records/program_target.h"
+
 namespace talvenor {
 
 // What the command line asks for.
@@ -14,11 +16,12 @@ struct CommandLine {
     Misused,  // `message` and the usage on standard error, status 2
   };
   Action action = Action::Run;
+  Dialect dialect = Dialect::kDbase;  // --harbour: Harbour's dialect
   std::vector<std::string> operands;
   std::string message;
 };
 
-// Reads the options --help and --version (or any unambiguous abbreviation of
+// Reads the options --help, --version and --harbour (or any unambiguous abbreviation of
 // them) before the first operand; "--" ends the options, so a name may begin
 // with a minus. Options after the first operand are operands too, and are
 // ignored as every operand after the first is. Nothing is printed here.

@@ -72,7 +72,8 @@ std::vector<std::string> list_database_files(const std::string& directory) {
 }
 
 std::unique_ptr<DatabaseFile> open_database_file(const std::string& directory,
-                                                 const std::string& file_name) {
+                                                 const std::string& file_name,
+                                                 std::string* opened_name) {
   if (file_name.empty() || file_name.find('/') != std::string::npos) return nullptr;
   std::string name = file_name;
   struct stat st;
@@ -97,6 +98,7 @@ std::unique_ptr<DatabaseFile> open_database_file(const std::string& directory,
     ::close(fd);
     return nullptr;
   }
+  if (opened_name != nullptr) *opened_name = name;
   return std::make_unique<FdDatabaseFile>(fd);
 }
 

@@ -17,7 +17,9 @@ std::vector<std::string> list_database_files(const std::string& directory);
 // name exists, the one file whose name matches it ignoring case is opened.
 // Only a regular file is opened, and never one outside the directory: an
 // empty name, a name holding '/', a directory, FIFO or device give nullptr.
+// The name of the file opened goes to `opened_name`, when given.
 std::unique_ptr<DatabaseFile> open_database_file(const std::string& directory,
-                                                 const std::string& file_name);
+                                                 const std::string& file_name,
+                                                 std::string* opened_name = nullptr);
 
 }  // namespace talvenor

@@ -40,7 +40,7 @@ void open_standard_streams() {
 // The run on standard input and output. The terminal is put back as it was
 // (raw mode off, signal handlers restored) however this ends, an exception
 // included; the display is finished whenever the run came back.
-RunResult run_on_standard_streams(const std::vector<std::string>& args) {
+RunResult run_on_standard_streams(const CommandLine& command) {
   PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   std::unique_ptr<RawMode> raw;
   if (is_terminal(STDIN_FILENO)) raw = std::make_unique<RawMode>(STDIN_FILENO);
@@ -49,7 +49,7 @@ RunResult run_on_standard_streams(const std::vector<std::string>& args) {
   else display = std::make_unique<LogDisplay>(terminal);
 
   Console console(terminal, *display);
-  RunResult result = run_talvenor(console, args, ".");
+  RunResult result = run_talvenor(console, command.operands, ".", command.dialect);
   console.finish();
   return result;
 }
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
     // A closed output must not kill the run before the program file is written.
     signal(SIGPIPE, SIG_IGN);
-    result = run_on_standard_streams(command.operands);
+    result = run_on_standard_streams(command);
   } catch (const std::exception& e) {
     result = internal_error(e.what());
   } catch (...) {

@@ -13,7 +13,8 @@ namespace talvenor {
 
 void generate_program_file(Console& console, const std::string& directory,
                            const DatabaseNames& names, const FieldTable& fields,
-                           const std::vector<std::string>& memvar_names, int index_field) {
+                           const std::vector<std::string>& memvar_names, int index_field,
+                           const ProgramTarget& program_target) {
   const char* target = names.program_file.c_str();
   ReplacementFile file;
   if (!file.open(directory, names.program_file)) {
@@ -22,7 +23,7 @@ void generate_program_file(Console& console, const std::string& directory,
   }
   DosTextFile text(file.fd());
   ProgramWriter out(text);
-  GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out);
+  GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out, program_target);
   console.print("\n\n\t\tTalvenor Preparing  => %s ", target);
   write_program(ctx);
   // Committed before the completion message: only a file that is whole on

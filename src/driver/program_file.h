@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "records/database_names.h"
 #include "records/field_table.h"
+#include "records/program_target.h"
 
 namespace talvenor {
 
@@ -16,6 +17,7 @@ namespace talvenor {
 // as it was.
 void generate_program_file(Console& console, const std::string& directory,
                            const DatabaseNames& names, const FieldTable& fields,
-                           const std::vector<std::string>& memvar_names, int index_field);
+                           const std::vector<std::string>& memvar_names, int index_field,
+                           const ProgramTarget& target = {});
 
 }  // namespace talvenor

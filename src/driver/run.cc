@@ -11,12 +11,28 @@
 
 namespace talvenor {
 
+namespace {
+
+// The letter case of the database file's name on disk.
+FileCase file_case_of(const std::string& name) {
+  bool upper = false;
+  bool lower = false;
+  for (char c : name) {
+    upper = upper || (c >= 'A' && c <= 'Z');
+    lower = lower || (c >= 'a' && c <= 'z');
+  }
+  if (upper && lower) return FileCase::kMixed;
+  return lower ? FileCase::kLower : FileCase::kUpper;
+}
+
+}  // namespace
+
 RunResult internal_error(const char* what) {
   return {kExitInternal, std::string("talvenor: internal error: ") + what};
 }
 
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
-                       const std::string& directory) {
+                       const std::string& directory, Dialect dialect) {
   try {
     DatabaseSelection selection = select_database(console, args, directory);
     Structure structure = read_structure(console, *selection.file, selection.names);
@@ -24,8 +40,9 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     int index_field = choose_index_field(console, structure.fields, structure.last_row + 2);
     std::vector<std::string> memvars =
         make_memvar_names(selection.names.database, structure.fields.count);
+    ProgramTarget target{dialect, TableFormat::kDbase, file_case_of(selection.found_name)};
     generate_program_file(console, directory, selection.names, structure.fields, memvars,
-                          index_field);
+                          index_field, target);
     return {kExitOk, {}};
   } catch (const ProgramStop& stop) {
     return {stop.status, stop.message};

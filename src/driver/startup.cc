@@ -40,9 +40,10 @@ DatabaseSelection select_database(Console& console, const std::vector<std::strin
                   database.c_str(), static_cast<int>(kMaxDatabaseName));
     throw ProgramStop{kExitFailure, {}};
   }
-  DatabaseSelection selection{derive_names(database), nullptr};
+  DatabaseSelection selection{derive_names(database), nullptr, {}};
   // An empty name names no database, whatever ".DBF" may be in the directory.
-  if (!database.empty()) selection.file = open_database_file(directory, selection.names.database_file);
+  if (!database.empty()) selection.file = open_database_file(directory, selection.names.database_file,
+                                                         &selection.found_name);
   if (!selection.file) {
     console.print("\n\t\t\t%s is NOT Available\n", selection.names.database_file.c_str());
     throw ProgramStop{kExitFailure, {}};

@@ -13,6 +13,7 @@ namespace talvenor {
 struct DatabaseSelection {
   DatabaseNames names;
   std::unique_ptr<DatabaseFile> file;  // open for reading, at its first byte
+  std::string found_name;              // the file's name as it is on disk
 };
 
 // Clears the screen, greets the user, takes the database name from the first

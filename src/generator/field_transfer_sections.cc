@@ -18,11 +18,12 @@ struct FormVerb {
   const char* memo_start;   // what starts a memo field's line
   const char* memo_before;  // the lines around it
   const char* memo_after;
+  bool reads;               // the form's GETs, which a READ takes in
 };
 constexpr FormVerb kGet = {"\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n", "GET", "\n\t",
-                           "\n\tIF .NOT. {P}_AFLAG", "\n\tENDIF"};
+                           "\n\tIF .NOT. {P}_AFLAG", "\n\tENDIF", true};
 constexpr FormVerb kSay = {"\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n", "SAY", "\n*\t",
-                           "", ""};
+                           "", "", false};
 
 void write_form_procedure(const GeneratorContext& ctx, const FormVerb& v) {
   ctx.out.separator();
@@ -31,14 +32,20 @@ void write_form_procedure(const GeneratorContext& ctx, const FormVerb& v) {
     const FieldDescriptor& f = ctx.field(i);
     const FieldType& t = ctx.type(i);
     const FormPosition at = form_position(i);
-    if (t.memo) {
+    if (t.memo && ctx.harbour() && v.reads) {
+      // Harbour's GET would show the raw memo text across the frame: the form
+      // shows its first line, or that it is empty; the Memo menu edits it.
+      ctx.out.emit("\n\t@ %2d,%2d SAY PADR(IIF(%s_AFLAG .OR. LEN(%s->%s) = 0, \"(memo empty)\", "
+                   "MEMOLINE(%s->%s, 20, 1)), 20)",
+                   at.row, at.value_col, ctx.prefix(), ctx.name(), f.name, ctx.name(), f.name);
+    } else if (t.memo) {
       ctx.write_block(v.memo_before);
       ctx.out.emit("%s@ %2d,%2d %s %s->%s", v.memo_start, at.row, at.value_col, v.verb, ctx.name(),
                    f.name);
       ctx.write_block(v.memo_after);
     } else if (t.picture != nullptr) {
       ctx.out.emit("\n\t@ %2d,%2d %s %s\tPICTURE \"%s\"", at.row, at.value_col, v.verb,
-                   ctx.memvar(i).c_str(), field_text(t.picture, f, ctx.dialect).c_str());
+                   ctx.memvar(i).c_str(), field_text(t.picture, f, ctx.dialect()).c_str());
     } else {
       ctx.out.emit("\n\t@ %2d,%2d %s %s", at.row, at.value_col, v.verb, ctx.memvar(i).c_str());
     }
@@ -62,7 +69,7 @@ void write_blank_procedure(const GeneratorContext& ctx) {
     if (t.memo)
       ctx.out.emit("\n*\t%-12s  \t\t\t&& Memo Field are NOT Assigned", memvar);
     else if (t.blank != nullptr)
-      ctx.out.emit("\n\t%-12s =   %s", memvar, field_text(t.blank, ctx.field(i), ctx.dialect).c_str());
+      ctx.out.emit("\n\t%-12s =   %s", memvar, field_text(t.blank, ctx.field(i), ctx.dialect()).c_str());
   }
 }
 
@@ -81,10 +88,38 @@ void write_vout_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
   ctx.write_block("\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf"
                   "\n*\t\t\t\tMemo Fields are Not effected\n");
-  for (int i = 1; i <= ctx.field_count(); ++i)
-    if (!ctx.type(i).memo)
-      ctx.out.emit("\n\tREPLACE %s->%-12sWITH %s", ctx.name(), ctx.field(i).name,
-                   ctx.memvar(i).c_str());
+  for (int i = 1; i <= ctx.field_count(); ++i) {
+    if (ctx.type(i).memo) continue;
+    // A field that Harbour cannot store a value in would stop every save.
+    const bool storable = !ctx.harbour() || storable_in_harbour(ctx.field(i));
+    ctx.out.emit("\n%s\tREPLACE %s->%-12sWITH %s", storable ? "" : "*", ctx.name(),
+                 ctx.field(i).name, ctx.memvar(i).c_str());
+  }
+}
+
+void write_memo_procedure(const GeneratorContext& ctx) {
+  // PROCEDURE <prefix>_MEMO (Harbour, with memo fields): locks the current
+  // record and shows each memo field in a window; only a text the user
+  // changed is written back.
+  ctx.out.separator();
+  ctx.write_block("\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n"
+                  "\n*\tRequest Locking on this Record"
+                  "\n\tIF .NOT. LOCK()"
+                  "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\""
+                  "\n\t\tRETURN"
+                  "\n\tENDIF"
+                  "\n");
+  for (int i = 1; i <= ctx.field_count(); ++i) {
+    if (!ctx.type(i).memo) continue;
+    const char* name = ctx.field(i).name;
+    ctx.out.emit("\n\tMEMO_TEXT = %s->%s"
+                 "\n\tDO MEMO_EDIT WITH \"%s\", MEMO_TEXT"
+                 "\n\tIF .NOT. (MEMO_TEXT == %s->%s)"
+                 "\n\t\tREPLACE %s->%s WITH MEMO_TEXT"
+                 "\n\tENDIF",
+                 ctx.name(), name, name, ctx.name(), name, ctx.name(), name);
+  }
+  ctx.write_block("\n\tDO {P}_SCRN");
 }
 
 void write_field_transfer_procedures(const GeneratorContext& ctx) {
@@ -93,6 +128,7 @@ void write_field_transfer_procedures(const GeneratorContext& ctx) {
   write_blank_procedure(ctx);
   write_vin_procedure(ctx);
   write_vout_procedure(ctx);
+  if (ctx.harbour() && ctx.memo_field_count != 0) write_memo_procedure(ctx);
 }
 
 }  // namespace talvenor

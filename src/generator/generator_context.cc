@@ -2,12 +2,50 @@
 
 namespace talvenor {
 
+namespace {
+
+// Harbour builds its own kinds of index: an NDX of dBASE III Plus is never
+// taken for one of them.
+const char* index_extension(const GeneratorContext& ctx) {
+  if (!ctx.harbour()) return "NDX";
+  return ctx.foxpro() ? "CDX" : "NTX";
+}
+
+const char* file_case_name(FileCase c) {
+  switch (c) {
+    case FileCase::kUpper: return "UPPER";
+    case FileCase::kLower: return "LOWER";
+    case FileCase::kMixed: return "MIXED";
+  }
+  return "MIXED";
+}
+
+// Harbour's library has functions named HB_..., HS_..., SX_..., RDD_... and
+// _...: a procedure such as HB_GET or __GET would take the place of one.
+std::string harbour_prefix(const std::string& prefix) {
+  for (const char* taken : {"HB", "HS", "SX", "RDD"})
+    if (prefix == taken) return "T" + prefix;
+  return !prefix.empty() && prefix[0] == '_' ? "T" + prefix : prefix;
+}
+
+}  // namespace
+
 void GeneratorContext::write_block(std::string_view block) const {
   struct Name {
     std::string_view placeholder;
-    const std::string& value;
+    std::string_view value;
   };
-  const Name names[] = {{"{P}", procedure_prefix}, {"{N}", database_name}, {"{PRG}", program_file_name}};
+  const Name names[] = {
+      {"{P}", procedure_prefix},
+      {"{N}", database_name},
+      {"{PRG}", program_file_name},
+      {"{NDX}", index_extension(*this)},
+      {"{DBT}", harbour() && foxpro() ? "FPT" : "DBT"},
+      // Harbour takes four or more leading letters of a built-in function's
+      // name as that function: LAST would be LASTREC.
+      {"{LAST}", harbour() ? "BOTTOM" : "LAST"},
+      {"{CASE}", file_case_name(target.file_case)},
+  };
   std::size_t done = 0;
   for (std::size_t at = block.find('{'); at != std::string_view::npos; at = block.find('{', at + 1)) {
     for (const Name& n : names) {
@@ -31,10 +69,34 @@ int count_memo_fields(const FieldTable& fields) {
 
 GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
                                         const std::vector<std::string>& memvar_names,
-                                        int index_field, ProgramWriter& out, Dialect dialect) {
-  return GeneratorContext{names.database,      names.prefix, names.database_file,
-                          names.program_file,  fields,       memvar_names,
-                          index_field,         count_memo_fields(fields), dialect, out};
+                                        int index_field, ProgramWriter& out,
+                                        const ProgramTarget& target) {
+  if (target.dialect != Dialect::kHarbour)
+    return GeneratorContext{names.database,     names.prefix, names.database_file,
+                            names.program_file, fields,       memvar_names,
+                            index_field,        count_memo_fields(fields),
+                            target,             out};
+  // The fields Harbour keeps from programs are left out of the program, and
+  // the others numbered without them (unless the user chose one as the key).
+  FieldTable shown;
+  int shown_index = index_field;
+  for (int i = 1; i <= fields.count; ++i) {
+    if (hidden_from_harbour(fields.field(i)) && i != index_field) {
+      if (i < index_field) --shown_index;
+      continue;
+    }
+    shown.fields[shown.count++] = fields.field(i);
+  }
+  return GeneratorContext{names.database,
+                          harbour_prefix(names.prefix),
+                          names.database_file,
+                          names.program_file,
+                          shown,
+                          make_memvar_names(names.database, shown.count),
+                          shown_index,
+                          count_memo_fields(shown),
+                          target,
+                          out};
 }
 
 }  // namespace talvenor

@@ -8,6 +8,7 @@
 #include "records/database_names.h"
 #include "records/field_table.h"
 #include "records/field_types.h"
+#include "records/program_target.h"
 
 namespace talvenor {
 
@@ -21,7 +22,7 @@ struct GeneratorContext {
   std::vector<std::string> memvar_names;  // [0] is field 1's
   int index_field = 1;
   int memo_field_count = 0;
-  Dialect dialect = Dialect::kDbase;
+  ProgramTarget target;
   ProgramWriter& out;
 
   int field_count() const { return fields.count; }
@@ -30,12 +31,21 @@ struct GeneratorContext {
   const std::string& memvar(int i) const { return memvar_names[static_cast<std::size_t>(i - 1)]; }
   const char* prefix() const { return procedure_prefix.c_str(); }
   const char* name() const { return database_name.c_str(); }
-  bool harbour() const { return dialect == Dialect::kHarbour; }
+  Dialect dialect() const { return target.dialect; }
+  bool harbour() const { return target.dialect == Dialect::kHarbour; }
+
+  bool foxpro() const { return target.format == TableFormat::kFoxPro; }
 
   // Writes a fixed block of program text as it stands, with {P} replaced by
-  // the procedure prefix, {N} by the database name and {PRG} by the program
-  // file name.
+  // the procedure prefix, {N} by the database name, {PRG} by the program file
+  // name, and the names that differ by dialect and table format: {NDX} the
+  // index file's extension, {DBT} the memo file's and {LAST} the name of the
+  // procedure that goes to the last record.
   void write_block(std::string_view block) const;
+  // The text of the dialect written: the Harbour text where there is one.
+  void write_block(std::string_view dbase, const char* harbour) const {
+    write_block(harbour != nullptr && this->harbour() ? harbour : dbase);
+  }
 };
 
 int count_memo_fields(const FieldTable& fields);
@@ -43,6 +53,6 @@ int count_memo_fields(const FieldTable& fields);
 GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
                                         const std::vector<std::string>& memvar_names,
                                         int index_field, ProgramWriter& out,
-                                        Dialect dialect = Dialect::kDbase);
+                                        const ProgramTarget& target = {});
 
 }  // namespace talvenor

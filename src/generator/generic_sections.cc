@@ -53,9 +53,9 @@ constexpr const char* kBackProcedure =
     "\n\t\tSKIP -1"
     "\n\tENDIF";
 
-// PROCEDURE LAST: goes to the last record.
+// PROCEDURE LAST (BOTTOM in Harbour): goes to the last record.
 constexpr const char* kLastProcedure =
-    "\nPROCEDURE LAST\t\t&& Last Record in File\n"
+    "\nPROCEDURE {LAST}\t\t&& Last Record in File\n"
     "\n\t@ 23,00 CLEAR"
     "\n\t@ 23,35 SAY \"SEARCHING\""
     "\n\tGOTO BOTTOM";
@@ -158,6 +158,22 @@ constexpr const char* kExtnNameProcedure =
     "\n\tENDIF"
     "\n";
 
+// PROCEDURE MEMO_EDIT (Harbour): a memo's text in a window. Ctrl+W keeps what
+// was typed, Esc leaves the text as it was; the line breaks that the window
+// adds or drops by itself count as no change.
+constexpr const char* kMemoEditProcedure =
+    "\nPROCEDURE MEMO_EDIT\t\t&& Memo Window"
+    "\nPARAMETER MEMO_NAME , MEMO_TEXT\n"
+    "\n\t@ 23,00 CLEAR"
+    "\n\t@ 23,01 SAY MEMO_NAME + \" :  Ctrl+W Save  /  Esc Leave Unchanged\""
+    "\n\tMEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)"
+    "\n\tMEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
+    "\n\tMEMO_OLD = STRTRAN(STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
+    "\n\tIF .NOT. (MEMO_NEW == MEMO_OLD)"
+    "\n\t\tMEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))"
+    "\n\tENDIF"
+    "\n\t@ 23,00 CLEAR";
+
 // PROCEDURE SPARE: comment lines only, for the programmer to fill.
 constexpr const char* kSpareProcedure =
     "\nPROCEDURE SPARE\t\t&& SPARE "
@@ -165,12 +181,11 @@ constexpr const char* kSpareProcedure =
     "\n*"
     "\n*";
 
-// The generic sections in file order, each after its separator.
+// The generic sections in file order, each after its separator; SPARE ends them.
 constexpr const char* kGenericSections[] = {
     kGenericComment,   kTopProcedure,     kNextProcedure,     kBackProcedure,
     kLastProcedure,    kMenuBarProcedure, kPauseProcedure,    kConfirmProcedure,
     kServiceProcedure, kReportsProcedure, kLabelsProcedure,   kExtnNameProcedure,
-    kSpareProcedure,
 };
 
 }  // namespace
@@ -180,6 +195,12 @@ void write_generic_procedures(const GeneratorContext& ctx) {
     ctx.out.separator();
     ctx.write_block(section);
   }
+  if (ctx.harbour() && ctx.memo_field_count != 0) {
+    ctx.out.separator();
+    ctx.write_block(kMemoEditProcedure);
+  }
+  ctx.out.separator();
+  ctx.write_block(kSpareProcedure);
 }
 
 }  // namespace talvenor

@@ -24,16 +24,35 @@ constexpr const char* kCommentBlock =
     "\n";
 
 // SET PROCEDURE, the settings and the global variables; the variables of the
-// fields follow.
+// fields follow. Harbour compiles every procedure of the file into one
+// program: the start code becomes a procedure of its own, under a name that
+// no built-in function has (code before the first PROCEDURE would be named
+// after the file, and EMPTY.PRG would not compile).
+constexpr const char* kProcedureFile =
+    "\nSET PROCEDURE TO {N}\n";
+constexpr const char* kStartProcedure =
+    "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n";
 constexpr const char* kSettings =
-    "\nSET PROCEDURE TO {N}\n"
     "\n\tSET DELETED  ON"
     "\n\tSET SAFETY   OFF"
     "\n\tSET EXACT    OFF"
     "\n\tSET TALK     OFF"
     "\n\tSET BELL     OFF"
     "\n\tSET EXCLUSIVE ON"
-    "\n\tSET CENTURY  ON"
+    "\n\tSET CENTURY  ON";
+// Harbour, where file names keep their case, asks for the files in the case
+// the database has on disk; it writes text files with DOS line ends as
+// dBASE does, and file names typed into a field lose their trailing blanks.
+constexpr const char* kHarbourFileSettings =
+    "\n\tSET FILECASE {CASE}"
+    "\n\tSET EOL      CHR(13) + CHR(10)"
+    "\n\tSET(_SET_TRIMFILENAME, .T.)";
+// A FoxPro table, with its memo in NAME.FPT, is opened with Harbour's driver
+// for it, which also keeps its index in NAME.CDX.
+constexpr const char* kFoxProDriver =
+    "\n\tREQUEST DBFCDX"
+    "\n\tRDDSETDEFAULT(\"DBFCDX\")";
+constexpr const char* kGlobals =
     "\n\t"
     "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
     "\n\tOK = .T.\t\t&&\tGlobal Confirm Variable"
@@ -64,7 +83,7 @@ void write_field_declaration(const GeneratorContext& ctx, int i) {
   const FieldType& t = ctx.type(i);
   if (t.declaration == nullptr) return;
   ctx.out.emit("\n\t%s = %s\t&&\tVariable for Field %-2d %s", ctx.memvar(i).c_str(),
-               field_text(t.declaration, f, ctx.dialect).c_str(), i, f.name);
+               field_text(t.declaration, f, ctx.dialect()).c_str(), i, f.name);
 }
 
 }  // namespace
@@ -79,7 +98,11 @@ void write_header_section(const GeneratorContext& ctx) {
 void write_declarations_section(const GeneratorContext& ctx) {
   // SET PROCEDURE, the settings, the globals, one variable per field and the top-level body.
   ctx.out.separator();
+  ctx.write_block(kProcedureFile, kStartProcedure);
   ctx.write_block(kSettings);
+  if (ctx.harbour()) ctx.write_block(kHarbourFileSettings);
+  if (ctx.harbour() && ctx.foxpro()) ctx.write_block(kFoxProDriver);
+  ctx.write_block(kGlobals);
   if (ctx.memo_field_count != 0) ctx.write_block(kAddFlag);
   ctx.write_block(kDeleteFlag);
   for (int i = 1; i <= ctx.field_count(); ++i) write_field_declaration(ctx, i);

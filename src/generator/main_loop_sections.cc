@@ -17,10 +17,13 @@ constexpr MenuCase kMainMenuCases[] = {
     {'T', "\n\t\t\t\tDO TOP"},
     {'N', "\n\t\t\t\tDO NEXT"},
     {'B', "\n\t\t\t\tDO BACK"},
-    {'L', "\n\t\t\t\tDO LAST"},
+    {'L', "\n\t\t\t\tDO {LAST}"},
     {'S', "\n\t\t\t\tDO {P}_SEEK"},
     {'U', "\n\t\t\t\tDO {P}_UTIL"},
 };
+// Harbour's form shows a memo's first line only; its text is read and
+// changed in a window from the Memo case.
+constexpr MenuCase kMemoMenuCase = {'M', "\n\t\t\t\tDO {P}_MEMO"};
 
 // PROCEDURE <prefix>_MAIN: draws the form, then shows a record and runs a menu
 // choice until Quit.
@@ -35,9 +38,14 @@ constexpr const char* kMainProcedureHead =
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
     "\n"
-    "\n\t\tMENU_OPTION = \"| Quit | Add | Edit | Delete | Seek | Top \""
+    "\n\t\tMENU_OPTION = \"| Quit | Add | Edit | Delete | Seek | Top \"";
+constexpr const char* kMainMenu =
     "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | \""
-    "\n\t\tMENU_SEL = \"QAEDSTNBLU\""
+    "\n\t\tMENU_SEL = \"QAEDSTNBLU\"";
+constexpr const char* kMainMenuWithMemo =
+    "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | Memo \""
+    "\n\t\tMENU_SEL = \"QAEDSTNBLUM\"";
+constexpr const char* kMainMenuBar =
     "\n"
     "\n\t\tDO MENU_BAR WITH MENU_OPTION , MENU_SEL"
     "\n"
@@ -68,15 +76,15 @@ constexpr const char* kFileProcedureHead =
     "\n\tIF .NOT. FILE (\"{N}.DBF\")"
     "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"";
 constexpr const char* kMemoFileCheck =
-    "\n\tIF .NOT. FILE (\"{N}.DBT\")"
+    "\n\tIF .NOT. FILE (\"{N}.{DBT}\")"
     "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \"";
 constexpr const char* kFileProcedureTail =
     "\n\tUSE {N}.DBF"
-    "\n\tIF .NOT. FILE (\"{N}.NDX\")"
+    "\n\tIF .NOT. FILE (\"{N}.{NDX}\")"
     "\n\t\tDO {P}_NDX"
     "\n\tENDIF"
     "\n\t"
-    "\n\tSET INDEX TO {N}.NDX"
+    "\n\tSET INDEX TO {N}.{NDX}"
     "\n\t";
 
 // PROCEDURE <prefix>_CREA: builds an empty database of this structure from
@@ -119,14 +127,24 @@ constexpr const char* kPackProcedure =
 
 }  // namespace
 
+namespace {
+
+void write_menu_case(const GeneratorContext& ctx, const MenuCase& c) {
+  ctx.out.emit("\n\t\t\tCASE MENU_SEL = \"%c\"", c.letter);
+  ctx.write_block(c.action);
+  ctx.out.write("\n");
+}
+
+}  // namespace
+
 void write_main_procedure(const GeneratorContext& ctx) {
+  const bool memo_case = ctx.harbour() && ctx.memo_field_count != 0;
   ctx.out.separator();
   ctx.write_block(kMainProcedureHead);
-  for (const MenuCase& c : kMainMenuCases) {
-    ctx.out.emit("\n\t\t\tCASE MENU_SEL = \"%c\"", c.letter);
-    ctx.write_block(c.action);
-    ctx.out.write("\n");
-  }
+  ctx.write_block(memo_case ? kMainMenuWithMemo : kMainMenu);
+  ctx.write_block(kMainMenuBar);
+  for (const MenuCase& c : kMainMenuCases) write_menu_case(ctx, c);
+  if (memo_case) write_menu_case(ctx, kMemoMenuCase);
   ctx.write_block(kMainProcedureTail);
 }
 
@@ -159,8 +177,8 @@ void write_create_procedure(const GeneratorContext& ctx) {
 void write_index_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
   ctx.write_block(kIndexProcedureHead);
-  ctx.out.emit("\n\tINDEX ON %s->%s TO %s.NDX", ctx.name(), ctx.field(ctx.index_field).name,
-               ctx.name());
+  ctx.out.emit("\n\tINDEX ON %s->%s", ctx.name(), ctx.field(ctx.index_field).name);
+  ctx.write_block(" TO {N}.{NDX}");
   ctx.write_block(kIndexProcedureTail);
 }
 

@@ -35,8 +35,12 @@ std::string numeric_literal(int whole, int decimals, Dialect dialect) {
 }
 
 // As many places as the field has: with decimals the point takes one of them.
-std::string numeric_picture(const FieldDescriptor& f, Dialect) {
+// Harbour's GET takes more digits than the template has when the picture has
+// the @B function, so there the template alone bounds them.
+std::string numeric_picture(const FieldDescriptor& f, Dialect dialect) {
   const int whole = f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
+  if (dialect == Dialect::kHarbour)
+    return repeated('9', whole) + (f.decimals > 0 ? "." + repeated('9', f.decimals) : "");
   return "@B" + repeated('9', whole) + "." + repeated('9', f.decimals);
 }
 
@@ -58,6 +62,16 @@ const FieldType& field_type(char letter) {
   for (const FieldType& t : kFieldTypes)
     if (t.letter == letter) return t;
   return kOtherType;
+}
+
+bool hidden_from_harbour(const FieldDescriptor& f) {
+  // Visual FoxPro gives this bookkeeping field of its table the type 0.
+  return f.type == '0' && std::strcmp(f.name, "_NullFlags") == 0;
+}
+
+bool storable_in_harbour(const FieldDescriptor& f) {
+  const FieldType& t = field_type(f);
+  return !t.listed_with_decimals || f.decimals == 0 || f.length >= f.decimals + 2;
 }
 
 std::string field_text(const char* text, const FieldDescriptor& f, Dialect dialect) {

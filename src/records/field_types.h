@@ -3,12 +3,9 @@
 #include <string>
 
 #include "records/field_table.h"
+#include "records/program_target.h"
 
 namespace talvenor {
-
-// The language of the program file: dBASE III Plus itself, or Harbour's
-// dialect of it, which compiles into a native program.
-enum class Dialect { kDbase, kHarbour };
 
 // What the program does with a field, by its type letter: one row a letter,
 // the texts as they stand in the program file. In the texts, {zeros} is the
@@ -31,6 +28,13 @@ struct FieldType {
 const FieldType& field_type(char letter);
 
 inline const FieldType& field_type(const FieldDescriptor& f) { return field_type(f.type); }
+
+// Visual FoxPro's _NullFlags field, which Harbour keeps from programs.
+bool hidden_from_harbour(const FieldDescriptor& f);
+
+// Harbour stores no value at all, 0 included, in a numeric field with fewer
+// places than its decimals and two; dBASE III Plus makes no such field.
+bool storable_in_harbour(const FieldDescriptor& f);
 
 // The index key may be any field but a memo, date or logical one.
 inline bool can_be_index_field(const FieldDescriptor& f) { return field_type(f).index_key; }
