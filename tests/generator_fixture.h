@@ -55,12 +55,13 @@ inline FieldTable make_character_fields(int n) {
 // The program text (LF line ends) that `write` produces for the database.
 inline std::string generated(const std::string& database_name, const FieldTable& fields,
                              int index_field,
-                             const std::function<void(const GeneratorContext&)>& write) {
+                             const std::function<void(const GeneratorContext&)>& write,
+                             const ProgramTarget& target = {}) {
   StringSink sink;
   ProgramWriter out(sink);
   DatabaseNames names = derive_names(database_name);
   GeneratorContext ctx = make_generator_context(
-      names, fields, make_memvar_names(names.database, fields.count), index_field, out);
+      names, fields, make_memvar_names(names.database, fields.count), index_field, out, target);
   write(ctx);
   return sink.text();
 }

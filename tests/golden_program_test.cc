@@ -84,31 +84,48 @@ std::size_t count_of(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// Runs Talvenor on the database of `c` in a fresh directory and compares the
+// program file with the golden file of that database in `golden_dir`.
+void expect_golden_program(const GoldenCase& c, Dialect dialect, const std::string& golden_dir,
+                           std::size_t separators) {
+  SCOPED_TRACE(golden_dir + c.database_name);
+  const std::string database = read_bytes(source_path(c.database_file));
+  ASSERT_FALSE(database.empty()) << "cannot read " << c.database_file;
+  const std::string golden_file = golden_dir + c.database_name + ".PRG";
+  const std::string expected = read_bytes(source_path(golden_file));
+  ASSERT_FALSE(expected.empty()) << "cannot read " << golden_file;
+
+  testing::TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  const std::string dbf_name = std::string(c.database_name) + ".DBF";
+  dir.write(dbf_name, database);
+
+  testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
+  RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), dialect);
+
+  EXPECT_EQ(result.status, 0) << result.message;
+  EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
+  // The expectation itself: its separators, every line end CR LF.
+  EXPECT_EQ(count_of(expected, "\r\n\r\n\t" + std::string(55, '*') + "\r\n"), separators);
+  EXPECT_EQ(count_of(expected, "\n"), count_of(expected, "\r\n"));
+  EXPECT_EQ(count_of(expected, "\r"), count_of(expected, "\r\n"));
+  const std::string actual = dir.read(std::string(c.database_name) + ".PRG");
+  EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
+}
+
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
+  for (const GoldenCase& c : kCases) expect_golden_program(c, Dialect::kDbase, "tests/golden/", 31);
+}
+
+// In Harbour's dialect the start code is a procedure too, and databases with
+// memo fields have two more: one separator before each procedure, before the
+// generic routines' comment and before the closing comment.
+TEST(GoldenProgram, EachDatabaseGivesItsGoldenHarbourProgramFile) {
   for (const GoldenCase& c : kCases) {
-    SCOPED_TRACE(c.database_name);
-    const std::string database = read_bytes(source_path(c.database_file));
-    ASSERT_FALSE(database.empty()) << "cannot read " << c.database_file;
-    const std::string golden_file = std::string("tests/golden/") + c.database_name + ".PRG";
-    const std::string expected = read_bytes(source_path(golden_file));
-    ASSERT_FALSE(expected.empty()) << "cannot read " << golden_file;
-
-    testing::TempDir dir;
-    ASSERT_FALSE(dir.path().empty());
-    const std::string dbf_name = std::string(c.database_name) + ".DBF";
-    dir.write(dbf_name, database);
-
-    testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
-    RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path());
-
-    EXPECT_EQ(result.status, 0) << result.message;
-    EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
-    // The expectation itself: 31 separators, every line end CR LF.
-    EXPECT_EQ(count_of(expected, "\r\n\r\n\t" + std::string(55, '*') + "\r\n"), 31u);
-    EXPECT_EQ(count_of(expected, "\n"), count_of(expected, "\r\n"));
-    EXPECT_EQ(count_of(expected, "\r"), count_of(expected, "\r\n"));
-    const std::string actual = dir.read(std::string(c.database_name) + ".PRG");
-    EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
+    const std::string golden = read_bytes(source_path(std::string("tests/golden/harbour/") +
+                                                      c.database_name + ".PRG"));
+    expect_golden_program(c, Dialect::kHarbour, "tests/golden/harbour/",
+                          count_of(golden, "\r\nPROCEDURE ") + 2);
   }
 }
 

@@ -1,0 +1,548 @@
+
+*	Talvenor (c) 2026 Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
+*	(no postal address)
+*	PLAIN VANILLA DBASE III PLUS VERSION 1.1
+*	VERSION AVAILABLE FOR CLIPPER(R) 
+
+*	Program Name :		AB.PRG
+*	Author       :____________________________________
+*	Date         :____________________________________
+*	CopyRight (C):____________________________________
+*	Project      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Co-Pilot     :		Morven A. Tisk
+
+
+	*******************************************************
+
+PROCEDURE AB_START		&&	Start of Program
+
+	SET DELETED  ON
+	SET SAFETY   OFF
+	SET EXACT    OFF
+	SET TALK     OFF
+	SET BELL     OFF
+	SET EXCLUSIVE ON
+	SET CENTURY  ON
+	SET FILECASE UPPER
+	SET EOL      CHR(13) + CHR(10)
+	SET(_SET_TRIMFILENAME, .T.)
+	
+*	Declare Program Variables at top Level for Global Visibility
+
+	OK = .T.		&&	Global Confirm Variable
+	MAIN_SEL = " "		&&	Global Menu Variable
+	AB_DFLAG = .F.	&&	Delete Flag
+
+	AB_1 = SPACE(0)	&&	Variable for Field 1  NAME
+
+*	Programmer area SELECT
+	SELECT 1
+	DO AB_FILE		&&	Open dbf and indexes
+	DO AB_MAIN		&&	Program Main Body
+	SELECT AB
+	DO AB_PACK		&&	Check for Deleted Records
+	USE			&&	Close the Database File
+	CLOSE PROCEDURE		&&	Logical End of Module.
+
+
+
+	*******************************************************
+
+PROCEDURE AB_MAIN		&&	 Main Body
+	
+	CLEAR
+	DO AB_SCRN		&&	Display to Screen
+	AB_DONE = .F.		&&	Local Flag variable
+	DO WHILE .NOT. AB_DONE
+		DO AB_VIN	&&	Swap Var IN from dbf
+		DO AB_GET	&&	See Next Line
+		CLEAR GETS	&&	Display data inverse on screen
+
+		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
+		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | "
+		MENU_SEL = "QAEDSTNBLU"
+
+		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+		DO CASE
+
+			CASE MENU_SEL = "Q"
+				AB_DONE = .T.
+				LOOP
+
+			CASE MENU_SEL = "A"
+				DO AB_ADD
+
+			CASE MENU_SEL = "E"
+				DO AB_EDIT
+
+			CASE MENU_SEL = "D"
+				DO AB_DEL
+
+			CASE MENU_SEL = "T"
+				DO TOP
+
+			CASE MENU_SEL = "N"
+				DO NEXT
+
+			CASE MENU_SEL = "B"
+				DO BACK
+
+			CASE MENU_SEL = "L"
+				DO BOTTOM
+
+			CASE MENU_SEL = "S"
+				DO AB_SEEK
+
+			CASE MENU_SEL = "U"
+				DO AB_UTIL
+
+		ENDCASE
+	ENDDO
+	
+
+	*******************************************************
+
+PROCEDURE AB_FILE		&& check files exist
+
+	IF .NOT. FILE ("AB.DBF")
+		DO PAUSE WITH "Warning The DBF File is MISSING "
+		DO CONFIRM WITH "Create New Database Shell " 
+		IF OK
+			DO AB_CREA
+		ELSE
+			DO PAUSE WITH "Press Return to Quit"
+			QUIT
+		ENDIF
+	ENDIF
+	
+	USE AB.DBF
+	IF .NOT. FILE ("AB.NTX")
+		DO AB_NDX
+	ENDIF
+	
+	SET INDEX TO AB.NTX
+	
+
+	*******************************************************
+
+PROCEDURE AB_CREA		&& create dbf
+
+	IF .NOT. FILE ("TALVENOR.DBF")
+*		TALVENOR.DBF  template is  NOTHING  Special
+*		It is and Structure EXTENDED : used by dbase
+*		to build a new dBase iii Structure per your needs
+		DO PAUSE WITH "TALVENOR.DBF TEMPLATE NOT AVAILABLE"
+		QUIT
+	ENDIF
+	
+	USE TALVENOR
+	ZAP
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "NAME"
+	REPLACE FIELD_TYPE WITH "C"
+	REPLACE FIELD_LEN  WITH 25
+	REPLACE FIELD_DEC  WITH 0
+	CREATE AB.DBF FROM TALVENOR.DBF
+	ZAP
+	USE
+
+	*******************************************************
+
+PROCEDURE AB_NDX		&& Re-Index routine
+
+	@ 24,00 CLEAR
+	@ 24,35 SAY "RE-INDEXING"
+	INDEX ON AB->NAME TO AB.NTX
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE AB_PACK		&& Pack if Required
+
+	IF AB_DFLAG		&& Delete Flag
+		@ 23,00 CLEAR
+		@ 24,30 SAY "Packing Deleted Records"
+		PACK
+		@ 23,00 CLEAR
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE AB_SCRN		&& Screen Shell
+
+	CLEAR
+	@ 01,00 TO 22,79 DOUBLE
+	@ 00,05 SAY "<** AB **>"
+	@  2, 1 SAY "NAME        :"
+
+	*******************************************************
+
+PROCEDURE AB_ADD		&& Add New Record
+
+	DO AB_BLNK
+	DO AB_GET
+	READ
+	DO CONFIRM WITH "Confirm to Save New Record "
+	IF OK
+		APPEND BLANK
+*		Request Locking on this Record
+		IF .NOT. LOCK()
+			DO PAUSE WITH "Appended Record is Locked"
+		ELSE
+			DO AB_VOUT
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE AB_EDIT		&& Edit Record
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	DO AB_VIN
+	DO AB_GET
+	READ
+	DO CONFIRM WITH "Confirm to Save Changes "
+	IF OK
+		DO AB_VOUT
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE AB_DEL		&& Delete Record
+
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
+	IF OK
+		DELETE
+		AB_DFLAG = .T.	&&	Delete Flag
+		DO BACK
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE AB_SEEK		&& Index Find Routine
+	DO AB_BLNK
+	DO AB_GET		&&See Next Line
+	CLEAR GETS		&&Display Blank Fields
+	@  2,15 GET AB_1	&&Get Key Field
+	READ
+	ORG_RECORD = RECNO()
+	SEEK AB_1
+	IF .NOT. FOUND()
+		DO PAUSE WITH "Exact Match NOT Found"
+		GOTO ORG_RECORD
+	ENDIF
+	
+
+	*******************************************************
+
+PROCEDURE AB_UTIL		&& Utility routines
+
+	UT_NAME = SPACE(13)
+	MENU_OPTION = "| MainMenu | Dos | Import | Export | SDFin "
+	MENU_OPTION = MENU_OPTION + "| Outsdf | Word | Report | Label |"
+	MENU_SEL = "MDIESOWRL"
+
+	DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+	DO CASE
+
+		CASE MENU_SEL = "M"
+			* Do Nothing Exit
+
+		CASE MENU_SEL = "D"
+
+			Do SERVICE
+			DO AB_SCRN
+
+		CASE MENU_SEL = "I"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME DELIMITED
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "E"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME DELIMITED
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "S"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME SDF
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "O"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME SDF
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "W"
+
+			UT_NAME = SPACE(8)
+			DO EXTN_NAME WITH UT_NAME
+			COPY TO &UT_NAME DELIMITED
+			UT_NAME = TRIM(UT_NAME) + ".DAT"
+			SET ALTERNATE TO &UT_NAME
+			SET CONSOLE OFF
+			SET ALTERNATE ON
+				?? TRIM("NAME        ")
+			SET ALTERNATE OFF
+			CLOSE ALTERNATE
+			SET CONSOLE ON
+			GO TOP
+
+		CASE MENU_SEL = "R"
+			DO REPORTS WITH "AB.FRM"	&& Report.Frm
+
+		CASE MENU_SEL = "L"
+			DO LABELS  WITH "AB.LBL"	&& Label.Lbl
+
+	ENDCASE
+	MENU_SEL = " "
+	RETURN
+
+
+	*******************************************************
+
+PROCEDURE AB_GET		&& Keyboard to Variables
+
+	@  2,15 GET AB_1	PICTURE "@S20"
+
+	*******************************************************
+
+PROCEDURE AB_SAY		&& Variables to Screen
+
+	@  2,15 SAY AB_1	PICTURE "@S20"
+
+	*******************************************************
+
+PROCEDURE AB_BLNK		&& Blanks to Variables
+
+	AB_1         =   SPACE(25)	&& Character Field
+
+	*******************************************************
+
+PROCEDURE AB_VIN		&& Variables IN from dbf
+*				Memo Fields are Not effected
+
+	AB_1         =   AB->NAME
+
+	*******************************************************
+
+PROCEDURE AB_VOUT		&& Variables OUT to dbf
+*				Memo Fields are Not effected
+
+	REPLACE AB->NAME        WITH AB_1
+
+	*******************************************************
+
+*
+*		The  Following  Routines are  Generic
+*		And common to Multi-database programs
+*
+
+	*******************************************************
+
+PROCEDURE TOP		&& Top of File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO TOP
+
+	*******************************************************
+
+PROCEDURE NEXT		&& Next Record
+
+	IF RECCOUNT() = 0
+		DO PAUSE WITH "DataBase is Empty"
+		RETURN
+	ENDIF
+	
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF EOF()
+		SKIP -1
+	ENDIF
+	SKIP
+	IF EOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "Last Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO BOTTOM
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BACK		&& Prior Record
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF BOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "First Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO TOP
+	ELSE
+		SKIP -1
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BOTTOM		&& Last Record in File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO BOTTOM
+
+	*******************************************************
+
+PROCEDURE MENU_BAR			&& Support Routine
+PARAMETER MENU_OPTION , MENU_SEL
+
+	@ 23,00 CLEAR
+	MENU_LOCAL = " "
+	DO WHILE .NOT. MENU_LOCAL$MENU_SEL
+		MENU_LOCAL = " "
+		@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE "!"
+		READ
+	ENDDO
+	MENU_SEL = MENU_LOCAL
+
+	*******************************************************
+
+PROCEDURE PAUSE		&& Support Routine
+PARAMETER MESSAGE
+
+	IF LEN(MESSAGE) = 0
+		 MESSAGE = "Press Enter to Continue"
+	ENDIF
+	STR_DUMMY = LEN(MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 23,79
+	WAIT (SPACE(STR_DUMMY) + MESSAGE)
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE CONFIRM		&& Support Routine
+PARAMETER CON_MESSAGE
+
+	IF LEN(CON_MESSAGE) = 0
+		CON_MESSAGE = "Please Confirm "
+	ENDIF
+	STR_DUMMY = LEN(CON_MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE "@L"
+	READ
+
+	*******************************************************
+
+PROCEDURE SERVICE		&& Dos Service
+
+	OK = .T.
+	DO WHILE OK
+		CLEAR
+		M_COMMAND = SPACE(60)
+		@ 0, 0 SAY "Simple Dos Service    Type EXIT to return"
+		@ 2,1 GET M_COMMAND
+		READ
+		IF "EXIT"$(UPPER(M_COMMAND))
+			OK = .F.
+		ELSE
+			! &M_COMMAND
+		DO PAUSE WITH "Press Return to Continue "
+		ENDIF
+	ENDDO
+
+	*******************************************************
+
+PROCEDURE REPORTS		&& Report Module
+PARAMETER REPORT_FRM
+
+	IF .NOT. FILE (REPORT_FRM)
+		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
+	ELSE
+		SET CONSOLE OFF
+		REPORT FORM &REPORT_FRM TO PRINT
+		SET CONSOLE ON
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE LABELS		&& Labels Module
+PARAMETER LABEL_LBL
+
+	IF .NOT. FILE (LABEL_LBL)
+		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
+	ELSE
+		SET CONSOLE OFF
+		LABEL FORM &LABEL_LBL SAMPLE TO PRINT
+		SET CONSOLE ON
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE EXTN_NAME		&& External Name
+PARAMETER UT_NAME
+
+	@ 24,00 CLEAR
+	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "!!!!!!!!!!!!"
+	READ
+	IF "" = TRIM(UT_NAME)
+		UT_NAME = "NONAME"
+	ENDIF
+
+
+	*******************************************************
+
+PROCEDURE SPARE		&& SPARE 
+*
+*
+*
+
+	*******************************************************
+
+
+*		End of Talvenor program  AB.PRG source code
