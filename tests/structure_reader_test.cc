@@ -196,6 +196,42 @@ TEST(StructureReader, ReadsADatabaseWrittenByAnIndependentLibrary) {
   EXPECT_EQ(h.text_at(4, 0, 33), " # 3 => |PRICE       N      7   2");
 }
 
+// dBASE II and dBASE 7 tables are refused where a header that cannot be read
+// is: the message where the cursor stood, no screen clear, no key awaited.
+TEST(StructureReader, RefusesTablesWhoseDescriptorsAreLaidOutOtherwise) {
+  const struct {
+    std::uint8_t version;
+    const char* message;
+  } cases[] = {{0x02, "CUSTOMER.DBF is a dBASE II table: its fields cannot be read"},
+               {0x04, "CUSTOMER.DBF is a dBASE 7 table: its fields cannot be read"},
+               {0x8C, "CUSTOMER.DBF is a dBASE 7 table: its fields cannot be read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.version));
+    ConsoleHarness h;
+    h.console.clear_screen();
+    h.console.set_cursor(10, 5);
+    Read r = read(h, testing::dbf_bytes(testing::character_fields(3), 0, c.version));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.closes, 1);
+    EXPECT_EQ(h.row(10), std::string(80, ' '));
+    std::string message = c.message;
+    EXPECT_EQ(h.text_at(11, 0, message.size() + 1), message + " ");
+    EXPECT_EQ(h.cursor(), (Position{12, 0}));
+    EXPECT_EQ(h.terminal.reads(), 0);
+  }
+}
+
+TEST(StructureReader, KeepsTheVersionByteForWhatComesAfter) {
+  for (std::uint8_t version : {0x00, 0x03, 0x30, 0x83, 0x8B, 0xF5, 0xFF}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    ConsoleHarness h;
+    Read r = read(h, testing::dbf_bytes(testing::character_fields(2), 0, version));
+    ASSERT_EQ(r.status, -1);
+    EXPECT_EQ(r.structure.version, version);
+    EXPECT_EQ(r.structure.fields.count, 2);
+    EXPECT_EQ(h.text_at(1, 16, 43), "***  Structure of database CUSTOMER.DBF ***");
+  }
+}
 
 // The bytes alone, with no console: what parse_structure makes of them.
 TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {

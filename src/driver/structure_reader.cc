@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "console/program_stop.h"
+#include "driver/table_version.h"
 
 namespace talvenor {
 
@@ -112,11 +113,19 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
     console.print("\nRead error\n");
     throw ProgramStop{1, {}};
   }
+  // Read as 32-byte blocks, such a table would list garbage as its fields.
+  const TableVersion* version = find_table_version(parsed.version);
+  if (version && version->handling == TableHandling::Refused) {
+    console.print("\n%s is a %s table: its fields cannot be read\n", names.database_file.c_str(),
+                  version->program);
+    throw ProgramStop{1, {}};
+  }
 
   console.clear_screen();
   console.print("\n\t\t***  Structure of database %s ***", names.database_file.c_str());
   Structure s;
   s.fields = parsed.fields;
+  s.version = parsed.version;
   int row = 2;
   int col = 40;
   for (int n = 1; n <= s.fields.count; ++n) {
