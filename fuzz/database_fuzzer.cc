@@ -14,6 +14,7 @@
 #include "console/program_stop.h"
 #include "records/database_names.h"
 #include "records/field_table.h"
+#include "driver/compatibility_notes.h"
 #include "driver/structure_reader.h"
 #include "fake_terminal.h"
 #include "memory_database_file.h"
@@ -94,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "at most 50 fields");
     check(s.fields.count == blocks, "one field a descriptor block");
     check(file.closes() == 1, "the database file is closed once");
+    for (const std::string& note : talvenor::compatibility_notes(names, s.version, s.fields))
+      for (unsigned char c : note) check(c >= 32 && c < 127, "notes are printable ASCII");
     if (s.fields.count > 0) generate(names, s.fields);
   } catch (const talvenor::ProgramStop& stop) {
     check(file.closes() == 1, "the database file is closed once on a stop");

@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include "console/program_stop.h"
+#include "driver/compatibility_notes.h"
 #include "driver/index_prompt.h"
 #include "driver/startup.h"
 #include "driver/structure_reader.h"
@@ -19,7 +20,11 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
         make_memvar_names(selection.names.database, structure.fields.count);
     generate_program_file(console, directory, selection.names, structure.fields, memvars,
                           index_field);
-    return {0, {}};
+    RunResult done;
+    for (const std::string& note :
+         compatibility_notes(selection.names, structure.version, structure.fields))
+      done.message += (done.message.empty() ? "" : "\n") + note;
+    return done;
   } catch (const ProgramStop& stop) {
     return {stop.status, stop.message};
   }
