@@ -14,6 +14,7 @@
 #include "console/program_stop.h"
 #include "records/database_names.h"
 #include "records/field_types.h"
+#include "driver/compatibility_notes.h"
 #include "driver/structure_reader.h"
 #include "fake_terminal.h"
 #include "memory_database_file.h"
@@ -32,6 +33,12 @@ void check(bool ok, const char* what) {
   if (ok) return;
   std::fprintf(stderr, "database_fuzzer: invariant broken: %s\n", what);
   std::abort();
+}
+
+// dBASE II (0x02) and dBASE 7 (0x04, 0x8C) tables, whose descriptors are not
+// 32-byte blocks, are refused once the header is read.
+bool refused_version(std::uint8_t version) {
+  return version == 0x02 || version == 0x04 || version == 0x8C;
 }
 
 // The number of descriptor blocks the reader must see: whole 32-byte blocks
@@ -82,15 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     talvenor::Structure s = talvenor::read_structure(console, file, names);
     check(size >= kBlock, "a header shorter than a block is a read error");
+    check(!refused_version(data[0]), "dBASE II and dBASE 7 tables are refused");
+    check(s.version == data[0], "the version is header byte 0");
     check(s.fields.count >= 0 && s.fields.count <= talvenor::FieldTable::kMaxFields,
           "at most 50 fields");
     check(s.fields.count == blocks, "one field a descriptor block");
     check(file.closes() == 1, "the database file is closed once");
+    for (const std::string& note : talvenor::compatibility_notes(names, s.version, s.fields))
+      for (unsigned char c : note) check(c >= 32 && c < 127, "notes are printable ASCII");
     if (s.fields.count > 0) generate(names, s.fields);
   } catch (const talvenor::ProgramStop& stop) {
     check(file.closes() == 1, "the database file is closed once on a stop");
     if (size < kBlock) {
       check(stop.status == 1, "a short header ends the run with status 1");
+    } else if (refused_version(data[0])) {
+      check(stop.status == 1, "a refused table ends the run with status 1");
     } else {
       check(blocks > talvenor::FieldTable::kMaxFields, "only the field limit stops a good header");
       check(stop.status == 0, "the field limit ends the run with status 0");

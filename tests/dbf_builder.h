@@ -26,10 +26,12 @@ inline std::vector<std::uint8_t> dbf_descriptor(const DbfField& f) {
   return d;
 }
 
+// `version` is header byte 0, the program that wrote the table: 0x03 dBASE III.
 inline std::vector<std::uint8_t> dbf_bytes(const std::vector<DbfField>& fields,
-                                           std::size_t record_bytes = 0) {
+                                           std::size_t record_bytes = 0,
+                                           std::uint8_t version = 0x03) {
   std::vector<std::uint8_t> bytes(32, 0);
-  bytes[0] = 0x03;
+  bytes[0] = version;
   bytes[1] = 88;
   bytes[2] = 6;
   bytes[3] = 15;

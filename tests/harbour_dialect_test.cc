@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "generator/field_transfer_sections.h"
+#include "generator/header_sections.h"
+#include "generator/main_loop_sections.h"
 #include "generator/program.h"
 #include "generator_fixture.h"
 
@@ -93,6 +96,7 @@ bool taken_by_harbour(const std::string& name) {
 
 struct Database {
   const char* name;
+  const char* prefix;  // of its procedures
   FieldTable fields;
   int index_field;
 };
@@ -105,9 +109,14 @@ std::vector<Database> databases() {
                                        {"PAID", 'L', 1, 0},   {"NOTES", 'M', 10, 0},
                                        {"STAMP", 'T', 8, 0}});
   std::vector<Database> all;
-  for (const char* name : {"CUSTOMER", "EMPTY", "DATE", "FILE", "TOP", "LAST", "SPACE", "HB",
-                           "HS", "SX", "RDD", "_", "__X", "ABCDEFGHIJK", "A1"})
-    all.push_back({name, every_type, 1});
+  const struct {
+    const char* name;
+    const char* prefix;
+  } names[] = {{"CUSTOMER", "CUST"}, {"EMPTY", "EMPT"}, {"DATE", "DATE"}, {"FILE", "FILE"},
+               {"TOP", "TOP"},       {"LAST", "LAST"},   {"SPACE", "SPAC"}, {"HB", "THB"},
+               {"HS", "THS"},        {"SX", "TSX"},      {"RDD", "TRDD"},   {"_", "T_"},
+               {"__X", "T__X"},      {"ABCDEFGHIJK", "ABCD"}, {"A1", "A1"}};
+  for (const auto& n : names) all.push_back({n.name, n.prefix, every_type, 1});
   return all;
 }
 
@@ -146,12 +155,109 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
     std::string text = generated(d.name, d.fields, d.index_field, write_program, kHarbour);
     for (const std::string& line : lines_of(text)) {
       if (line.rfind("PROCEDURE ", 0) == 0) {
-        EXPECT_NE(line.find("_START\t\t&&\tStart of Program"), std::string::npos) << line;
+        EXPECT_EQ(line, std::string("PROCEDURE ") + d.prefix + "_START\t\t&&\tStart of Program");
         break;
       }
       std::size_t first = line.find_first_not_of(" \t");
       EXPECT_TRUE(first == std::string::npos || line[first] == '*') << d.name << ": " << line;
     }
+  }
+}
+
+// A FoxPro table: Harbour's DBFCDX driver, its memo file NAME.FPT and its
+// index NAME.CDX; the settings end with the driver.
+TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
+  const ProgramTarget fox{Dialect::kHarbour, TableFormat::kFoxPro, FileCase::kLower};
+  FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 4, 0}});
+  const std::string offer =
+      "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
+      "\n\t\tIF OK"
+      "\n\t\t\tDO ORDE_CREA"
+      "\n\t\tELSE"
+      "\n\t\t\tDO PAUSE WITH \"Press Return to Quit\""
+      "\n\t\t\tQUIT"
+      "\n\t\tENDIF"
+      "\n\tENDIF"
+      "\n\t";
+  EXPECT_EQ(generated("ORDERS", fields, 1, write_file_procedure, fox),
+            SECTION_SEPARATOR
+            "\nPROCEDURE ORDE_FILE\t\t&& check files exist\n"
+            "\n\tIF .NOT. FILE (\"ORDERS.DBF\")"
+            "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"" +
+                offer +
+                "\n\tIF .NOT. FILE (\"ORDERS.FPT\")"
+                "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \"" +
+                offer +
+                "\n\tUSE ORDERS.DBF"
+                "\n\tIF .NOT. FILE (\"ORDERS.CDX\")"
+                "\n\t\tDO ORDE_NDX"
+                "\n\tENDIF"
+                "\n\t"
+                "\n\tSET INDEX TO ORDERS.CDX"
+                "\n\t");
+  EXPECT_EQ(generated("ORDERS", fields, 1, write_index_procedure, fox),
+            SECTION_SEPARATOR
+            "\nPROCEDURE ORDE_NDX\t\t&& Re-Index routine\n"
+            "\n\t@ 24,00 CLEAR"
+            "\n\t@ 24,35 SAY \"RE-INDEXING\""
+            "\n\tINDEX ON ORDERS->CODE TO ORDERS.CDX"
+            "\n\t@ 24,00 CLEAR");
+  const std::string declarations = generated("ORDERS", fields, 1, write_declarations_section, fox);
+  EXPECT_EQ(declarations.substr(0, declarations.find("\n*\tDeclare")),
+            SECTION_SEPARATOR
+            "\nPROCEDURE ORDE_START\t\t&&\tStart of Program\n"
+            "\n\tSET DELETED  ON"
+            "\n\tSET SAFETY   OFF"
+            "\n\tSET EXACT    OFF"
+            "\n\tSET TALK     OFF"
+            "\n\tSET BELL     OFF"
+            "\n\tSET EXCLUSIVE ON"
+            "\n\tSET CENTURY  ON"
+            "\n\tSET FILECASE LOWER"
+            "\n\tSET EOL      CHR(13) + CHR(10)"
+            "\n\tSET(_SET_TRIMFILENAME, .T.)"
+            "\n\tREQUEST DBFCDX"
+            "\n\tRDDSETDEFAULT(\"DBFCDX\")"
+            "\n\t");
+}
+
+// Visual FoxPro's _NullFlags is left out and the fields after it numbered
+// without it; a numeric field that Harbour can store no value in is not
+// written back; a prefix that would meet Harbour's library gets a T.
+TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
+  FieldTable fields = make_fields({{"CODE", 'C', 6, 0},
+                                   {"_NullFlags", '0', 1, 0},
+                                   {"RATIO", 'N', 3, 3},
+                                   {"PRICE", 'N', 4, 2}});
+  EXPECT_EQ(generated("_X", fields, 1, write_vout_procedure, kHarbour),
+            SECTION_SEPARATOR
+            "\nPROCEDURE T_X_VOUT\t\t&& Variables OUT to dbf"
+            "\n*\t\t\t\tMemo Fields are Not effected\n"
+            "\n\tREPLACE _X->CODE        WITH _X_1"
+            "\n*\tREPLACE _X->RATIO       WITH _X_2"
+            "\n\tREPLACE _X->PRICE       WITH _X_3");
+  // The key keeps its field when the hidden one stood before it.
+  EXPECT_EQ(generated("HB", fields, 4, write_index_procedure, kHarbour),
+            SECTION_SEPARATOR
+            "\nPROCEDURE THB_NDX\t\t&& Re-Index routine\n"
+            "\n\t@ 24,00 CLEAR"
+            "\n\t@ 24,35 SAY \"RE-INDEXING\""
+            "\n\tINDEX ON HB->PRICE TO HB.NTX"
+            "\n\t@ 24,00 CLEAR");
+  const struct {
+    const char* database;
+    const char* prefix;
+  } prefixes[] = {{"HS", "THS"}, {"SX", "TSX"}, {"RDD", "TRDD"}, {"__", "T__"}, {"HBX", "HBX"}, {"RDDS", "RDDS"}};
+  for (const auto& p : prefixes) {
+    EXPECT_EQ(generated(p.database, fields, 1, write_pack_procedure, kHarbour),
+              std::string(SECTION_SEPARATOR) + "\nPROCEDURE " + p.prefix +
+                  "_PACK\t\t&& Pack if Required\n"
+                  "\n\tIF " + p.prefix + "_DFLAG\t\t&& Delete Flag"
+                  "\n\t\t@ 23,00 CLEAR"
+                  "\n\t\t@ 24,30 SAY \"Packing Deleted Records\""
+                  "\n\t\tPACK"
+                  "\n\t\t@ 23,00 CLEAR"
+                  "\n\tENDIF");
   }
 }
 

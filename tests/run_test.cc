@@ -116,5 +116,105 @@ TEST(WholeRun, AnyOtherExceptionIsAnInternalErrorWithStatusSeventy) {
   }
 }
 
+// Header byte 0 for every program that writes 32-byte descriptors or not:
+// what reaches the console log and standard error, and whether a program
+// file is written.
+TEST(WholeRun, EachTableIsReadForWhatItIs) {
+  const std::string visual_foxpro =
+      "talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it";
+  const std::string foxpro = "talvenor: ORDERS.DBF is a FoxPro table: dBASE III Plus cannot open it";
+  const std::string dbase4 = "talvenor: ORDERS.DBF is a dBASE IV table: dBASE III Plus cannot open it";
+  const std::string memo_in_fpt =
+      "\ntalvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, "
+      "not finding it, would offer to create a new, empty database";
+  const std::string complete = "\n\n\t\tTalvenor Complete   => ORDERS.PRG \n";
+  const std::string dbase2 = "\nORDERS.DBF is a dBASE II table: its fields cannot be read\n";
+  const std::string dbase7 = "\nORDERS.DBF is a dBASE 7 table: its fields cannot be read\n";
+  const struct {
+    std::uint8_t version;
+    int status;
+    std::string log_ending;
+    std::string message;
+  } cases[] = {
+      {0x02, 1, dbase2, ""},
+      {0x03, 0, complete, ""},
+      {0x04, 1, dbase7, ""},
+      {0x30, 0, complete, visual_foxpro + memo_in_fpt},
+      {0x31, 0, complete, visual_foxpro + memo_in_fpt},
+      {0x32, 0, complete, visual_foxpro + memo_in_fpt},
+      {0x43, 0, complete, dbase4},
+      {0x63, 0, complete, dbase4},
+      {0x83, 0, complete, ""},
+      {0x8B, 0, complete, dbase4},
+      {0x8C, 1, dbase7, ""},
+      {0xCB, 0, complete, dbase4},
+      {0xF5, 0, complete, foxpro + memo_in_fpt},
+      {0xFB, 0, complete, foxpro + memo_in_fpt},
+      {0x00, 0, complete, ""},  // unknown bytes: read as dBASE III's own
+      {0x7F, 0, complete, ""},
+      {0xFF, 0, complete, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.version));
+    TempDir dir;
+    const std::vector<std::uint8_t> bytes =
+        testing::dbf_bytes({{"KEY", 'C', 10}, {"NOTES", 'M', 10}}, 0, c.version);
+    dir.write("ORDERS.DBF", bytes);
+    WholeRun run("01");
+    run.go({"orders"}, dir);
+    EXPECT_EQ(run.result.status, c.status);
+    EXPECT_EQ(run.result.message, c.message);
+    EXPECT_EQ(dir.exists("ORDERS.PRG"), c.status == 0);
+    const std::string& log = run.out.output();
+    ASSERT_GE(log.size(), c.log_ending.size());
+    EXPECT_EQ(log.substr(log.size() - c.log_ending.size()), c.log_ending);
+    if (c.status == 1) {
+      // Refused where a header that cannot be read is: before the screen is cleared.
+      EXPECT_EQ(log.find("Structure of database"), std::string::npos);
+    }
+    EXPECT_EQ(dir.read("ORDERS.DBF"), std::string(bytes.begin(), bytes.end()));
+  }
+}
+
+TEST(WholeRun, EveryNoteOfARunStandsOnItsOwnLine) {
+  TempDir dir;
+  dir.write("WAREHOUSE.DBF",
+            testing::dbf_bytes({{"KEY", 'C', 10}, {"WEIGHT", 'F', 12, 4}, {"SEEN", 'T', 8}}, 0, 0x8B));
+  WholeRun run("01");
+  run.go({"warehouse"}, dir);
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_TRUE(dir.exists("WAREHOUSE.PRG"));
+  EXPECT_EQ(run.result.message,
+            "talvenor: WAREHOUSE.DBF is a dBASE IV table: dBASE III Plus cannot open it\n"
+            "talvenor: WAREHOUSE.DBF is not a DOS file name (more than 8 characters before the "
+            "point): dBASE III Plus cannot open it\n"
+            "talvenor: field 2 WEIGHT has type F, which dBASE III Plus does not know\n"
+            "talvenor: field 3 SEEN has type T, which dBASE III Plus does not know");
+}
+
+// Notes come only with a program file: not after the field-limit stop, nor
+// when no field can be the index key.
+TEST(WholeRun, NoNotesWithoutAProgramFile) {
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* keys;
+    int status;
+  } cases[] = {
+      {"51 fields", testing::dbf_bytes(testing::character_fields(51), 0, 0x30), "k", 0},
+      {"no index field", testing::dbf_bytes({{"WHEN", 'D', 8}, {"NOTES", 'M', 10}}, 0, 0xF5), "01", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("FOXTABLES.DBF", c.bytes);
+    WholeRun run(c.keys);
+    run.go({"foxtables"}, dir);
+    EXPECT_EQ(run.result.status, c.status);
+    EXPECT_EQ(run.result.message, "");
+    EXPECT_FALSE(dir.exists("FOXTABLES.PRG"));
+  }
+}
+
 }  // namespace
 }  // namespace talvenor

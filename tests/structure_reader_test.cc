@@ -51,7 +51,9 @@ TEST(StructureReader, ListsEachFieldInItsEntryTwoToARow) {
                                        {"ODD", 'C', 10, 1},  // decimals count as the high byte
                                        {"TENLETTERS", 'L', 1},
                                        {"ELEVENBYTES", 'M', 10},
-                                       {"N0", 'N', 255, 255}}));
+                                       {"N0", 'N', 255, 255},
+                                       {"WEIGHT", 'F', 6, 2},  // dBASE IV's numeric
+                                       {"STAMP", 'T', 8, 1}}));
   ASSERT_EQ(r.status, -1);
   EXPECT_EQ(h.text_at(1, 0, 16), std::string(16, ' '));
   EXPECT_EQ(h.text_at(1, 16, 43), "***  Structure of database CUSTOMER.DBF ***");
@@ -63,8 +65,10 @@ TEST(StructureReader, ListsEachFieldInItsEntryTwoToARow) {
                       " # 6 => |TENLETTERS  L      1           ");
   EXPECT_EQ(h.row(6), " # 7 => |ELEVENBYTES M     10           "
                       " # 8 => |N0          N    255 255       ");
-  EXPECT_EQ(r.structure.fields.count, 8);
-  EXPECT_EQ(r.structure.last_row, 6);
+  EXPECT_EQ(h.row(7), " # 9 => |WEIGHT      F      6   2       "
+                      " # 10 => |STAMP       T    264          ");
+  EXPECT_EQ(r.structure.fields.count, 10);
+  EXPECT_EQ(r.structure.last_row, 7);
   const FieldDescriptor& wide = r.structure.fields.field(4);
   EXPECT_STREQ(wide.name, "WIDE");
   EXPECT_EQ(wide.type, 'C');
@@ -196,6 +200,42 @@ TEST(StructureReader, ReadsADatabaseWrittenByAnIndependentLibrary) {
   EXPECT_EQ(h.text_at(4, 0, 33), " # 3 => |PRICE       N      7   2");
 }
 
+// dBASE II and dBASE 7 tables are refused where a header that cannot be read
+// is: the message where the cursor stood, no screen clear, no key awaited.
+TEST(StructureReader, RefusesTablesWhoseDescriptorsAreLaidOutOtherwise) {
+  const struct {
+    std::uint8_t version;
+    const char* message;
+  } cases[] = {{0x02, "CUSTOMER.DBF is a dBASE II table: its fields cannot be read"},
+               {0x04, "CUSTOMER.DBF is a dBASE 7 table: its fields cannot be read"},
+               {0x8C, "CUSTOMER.DBF is a dBASE 7 table: its fields cannot be read"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.version));
+    ConsoleHarness h;
+    h.console.clear_screen();
+    h.console.set_cursor(10, 5);
+    Read r = read(h, testing::dbf_bytes(testing::character_fields(3), 0, c.version));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.closes, 1);
+    EXPECT_EQ(h.row(10), std::string(80, ' '));
+    std::string message = c.message;
+    EXPECT_EQ(h.text_at(11, 0, message.size() + 1), message + " ");
+    EXPECT_EQ(h.cursor(), (Position{12, 0}));
+    EXPECT_EQ(h.terminal.reads(), 0);
+  }
+}
+
+TEST(StructureReader, KeepsTheVersionByteForWhatComesAfter) {
+  for (std::uint8_t version : {0x00, 0x03, 0x30, 0x83, 0x8B, 0xF5, 0xFF}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    ConsoleHarness h;
+    Read r = read(h, testing::dbf_bytes(testing::character_fields(2), 0, version));
+    ASSERT_EQ(r.status, -1);
+    EXPECT_EQ(r.structure.version, version);
+    EXPECT_EQ(r.structure.fields.count, 2);
+    EXPECT_EQ(h.text_at(1, 16, 43), "***  Structure of database CUSTOMER.DBF ***");
+  }
+}
 
 // The bytes alone, with no console: what parse_structure makes of them.
 TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {

@@ -4,10 +4,12 @@
 
 #include "console/exit_status.h"
 #include "console/program_stop.h"
+#include "driver/compatibility_notes.h"
 #include "driver/index_prompt.h"
 #include "driver/program_file.h"
 #include "driver/startup.h"
 #include "driver/structure_reader.h"
+#include "driver/table_version.h"
 
 namespace talvenor {
 
@@ -40,10 +42,17 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     int index_field = choose_index_field(console, structure.fields, structure.last_row + 2);
     std::vector<std::string> memvars =
         make_memvar_names(selection.names.database, structure.fields.count);
-    ProgramTarget target{dialect, TableFormat::kDbase, file_case_of(selection.found_name)};
+    const TableVersion* written_by = find_table_version(structure.version);
+    const bool foxpro = written_by && written_by->harbour == HarbourDriver::Dbfcdx;
+    ProgramTarget target{dialect, foxpro ? TableFormat::kFoxPro : TableFormat::kDbase,
+                         file_case_of(selection.found_name)};
     generate_program_file(console, directory, selection.names, structure.fields, memvars,
                           index_field, target);
-    return {kExitOk, {}};
+    RunResult done;
+    for (const std::string& note :
+         compatibility_notes(selection.names, structure.version, structure.fields, dialect))
+      done.message += (done.message.empty() ? "" : "\n") + note;
+    return done;
   } catch (const ProgramStop& stop) {
     return {stop.status, stop.message};
   } catch (const std::exception& e) {

@@ -10,7 +10,10 @@ namespace talvenor {
 
 struct RunResult {
   int status = 0;
-  std::string message;  // for standard error, once the terminal is restored
+  // For standard error, once the terminal is restored: a stop's reason, or
+  // after a program file was written the compatibility notes, one a line,
+  // with no line break after the last.
+  std::string message;
 };
 
 // One whole run: greeting and database selection, structure listing, index

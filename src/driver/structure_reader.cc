@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "console/program_stop.h"
+#include "driver/table_version.h"
+#include "records/field_types.h"
 
 namespace talvenor {
 
@@ -54,7 +56,7 @@ FieldDescriptor descriptor_from(const std::uint8_t* block) {
 
 void list_field(Console& console, int number, const FieldDescriptor& f) {
   console.print(" # %d => |", number);
-  if (f.type == 'N')
+  if (field_type(f).listed_with_decimals)
     console.print("%-11s %-4c %3d %3d", f.name, f.type, f.length, f.decimals);
   else
     console.print("%-11s %-4c %3d", f.name, f.type, f.length + 256 * f.decimals);
@@ -112,11 +114,19 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
     console.print("\nRead error\n");
     throw ProgramStop{1, {}};
   }
+  // Read as 32-byte blocks, such a table would list garbage as its fields.
+  const TableVersion* version = find_table_version(parsed.version);
+  if (version && version->handling == TableHandling::Refused) {
+    console.print("\n%s is a %s table: its fields cannot be read\n", names.database_file.c_str(),
+                  version->program);
+    throw ProgramStop{1, {}};
+  }
 
   console.clear_screen();
   console.print("\n\t\t***  Structure of database %s ***", names.database_file.c_str());
   Structure s;
   s.fields = parsed.fields;
+  s.version = parsed.version;
   int row = 2;
   int col = 40;
   for (int n = 1; n <= s.fields.count; ++n) {

@@ -32,12 +32,14 @@ std::vector<std::uint8_t> read_structure_bytes(DatabaseFile& file);
 struct Structure {
   FieldTable fields;
   int last_row = 2;
+  std::uint8_t version = 0;  // header byte 0: find_table_version tells what wrote it
 };
 
 // Reads the header and the field descriptors and closes the file; lists each
 // field on a cleared screen, two to a row from row 3. Ends the run with
-// status 1 when the header cannot be read, and with status 0 after one key at
-// a 51st field.
+// status 1 when the header cannot be read or belongs to a table whose
+// descriptors are laid out otherwise (dBASE II, dBASE 7), and with status 0
+// after one key at a 51st field.
 Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNames& names);
 
 }  // namespace talvenor

@@ -46,6 +46,31 @@ check "the NOT Available message" has_line out.log $'\t\t\tNOTHERE.DBF is NOT Av
 check "a long name gives status 1" [ $? -eq 1 ]
 check "the long name message" has_line out.log "AVERYVERYLONGNAME: a database name has at most 11 characters"
 
+# Tables that other programs wrote: ORDERS.DBF by Visual FoxPro, with a memo
+# field and one of dBASE IV's floating-point fields; OLD7.DBF by dBASE 7.
+PYTHONPATH="$source_dir/tools" PYTHONDONTWRITEBYTECODE=1 python3 - <<'PY'
+import dbf_header
+orders = [("ORDERNO", "C", 8, 0), ("AMOUNT", "F", 12, 4), ("REMARKS", "M", 4, 0)]
+open("ORDERS.DBF", "wb").write(dbf_header.table(orders, version=0x30))
+open("OLD7.DBF", "wb").write(dbf_header.table([("NAME", "C", 10, 0)], version=0x04))
+PY
+printf '01' | "$talvenor" orders > out.log 2> err.log
+check "a Visual FoxPro table ends with status 0" [ $? -eq 0 ]
+check "its program is written" [ -s ORDERS.PRG ]
+cat > expected.err <<'EOF'
+talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it
+talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, not finding it, would offer to create a new, empty database
+talvenor: field 2 AMOUNT has type F, which dBASE III Plus does not know
+EOF
+check "its notes on standard error, after the run" cmp -s err.log expected.err
+check "its notes not in the log" bash -c "! grep -q talvenor: out.log"
+"$talvenor" old7 < /dev/null > out.log 2> err.log
+check "a dBASE 7 table gives status 1" [ $? -eq 1 ]
+check "the dBASE 7 message" has_line out.log "OLD7.DBF is a dBASE 7 table: its fields cannot be read"
+check "no structure listed for it" bash -c "! grep -q 'Structure of database' out.log"
+check "no program for it" [ ! -e OLD7.PRG ]
+check "nothing on standard error for it" [ ! -s err.log ]
+
 # Help and version say their piece and draw nothing.
 "$talvenor" --help > out.log < /dev/null
 check "--help exits 0" [ $? -eq 0 ]

@@ -165,5 +165,27 @@ for how in signal ignored; do
   [ "$gone" = yes ] && pass "hangup ($how): the program ended" || { fail "hangup ($how): still running"; kill -9 "$pid"; }
 done
 
+# 9. A table written by Visual FoxPro: the screen as ever, and after the run,
+# with the terminal restored, its note on the line below the last one used.
+PYTHONPATH="$source_dir/tools" PYTHONDONTWRITEBYTECODE=1 python3 - "$work/ORDERS.DBF" <<'PY'
+import sys
+import dbf_header
+fields = [("ORDERNO", "C", 8, 0), ("PLACED", "D", 8, 0)]
+open(sys.argv[1], "wb").write(dbf_header.table(fields, version=0x30))
+PY
+start "orders"
+wait_for "Select Index Field"
+expect_row 3 0 " # 1 => |ORDERNO     C      8"
+keys '01'
+wait_for "Talvenor Complete   => ORDERS.PRG"
+expect_status 0
+complete_row=$(screen | grep -n 'Talvenor Complete' | cut -d: -f1)
+note="talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it"
+note_row=$(screen | grep -nxF "$note" | cut -d: -f1)
+mark_row=$(screen | grep -n '^MARK' | cut -d: -f1)
+[ -n "$note_row" ] && [ "$note_row" -eq $((complete_row + 1)) ] && [ "$mark_row" -eq $((note_row + 1)) ] \
+  && pass "the note stands below the text" \
+  || { fail "note at row $note_row, completion at $complete_row, marker at $mark_row"; screen; }
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,166 @@
+#include "driver/compatibility_notes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
+namespace talvenor {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Field {
+  const char* name;
+  char type;
+};
+
+FieldTable table_of(std::initializer_list<Field> given) {
+  FieldTable table;
+  for (const Field& g : given) {
+    FieldDescriptor& f = table.fields[table.count++];
+    std::strncpy(f.name, g.name, 11);
+    f.type = g.type;
+    f.length = 10;
+  }
+  return table;
+}
+
+const FieldTable kPlain = table_of({{"NAME", 'C'}, {"SINCE", 'D'}});
+const FieldTable kWithMemo = table_of({{"NAME", 'C'}, {"NOTES", 'M'}});
+
+TEST(CompatibilityNotes, TablesThatDbaseThreePlusCannotOpenAreNamed) {
+  const std::string cannot_open = " table: dBASE III Plus cannot open it";
+  const std::string memo_in_fpt =
+      "talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT "
+      "and, not finding it, would offer to create a new, empty database";
+  const struct {
+    std::uint8_t version;
+    const FieldTable& fields;
+    Lines notes;
+  } cases[] = {
+      // dBASE III's own and unknown bytes: nothing to say.
+      {0x03, kPlain, {}},
+      {0x83, kWithMemo, {}},
+      {0x00, kWithMemo, {}},
+      {0x05, kPlain, {}},
+      {0xE5, kWithMemo, {}},
+      {0xFF, kPlain, {}},
+      // Read as usual, but written by a program dBASE III Plus cannot read.
+      {0x30, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open}},
+      {0x31, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open}},
+      {0x32, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open}},
+      {0xF5, kPlain, {"talvenor: ORDERS.DBF is a FoxPro" + cannot_open}},
+      {0xFB, kPlain, {"talvenor: ORDERS.DBF is a FoxPro" + cannot_open}},
+      {0x43, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+      {0x63, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+      {0x8B, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+      {0xCB, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+      // Memo fields in FoxPro's memo file, where the program file does not look.
+      {0x30, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open, memo_in_fpt}},
+      {0x31, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open, memo_in_fpt}},
+      {0x32, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cannot_open, memo_in_fpt}},
+      {0xF5, kWithMemo, {"talvenor: ORDERS.DBF is a FoxPro" + cannot_open, memo_in_fpt}},
+      {0xFB, kWithMemo, {"talvenor: ORDERS.DBF is a FoxPro" + cannot_open, memo_in_fpt}},
+      // dBASE IV keeps its memos in NAME.DBT.
+      {0x8B, kWithMemo, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+      {0xCB, kWithMemo, {"talvenor: ORDERS.DBF is a dBASE IV" + cannot_open}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.version));
+    EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), c.version, c.fields), c.notes);
+  }
+}
+
+// For a program in Harbour's dialect the notes say what Harbour opens; a long
+// name and types dBASE III Plus does not know are no matter there.
+TEST(CompatibilityNotes, WhatHarbourCanOpen) {
+  const std::string cdx = " table: ORDERS.PRG opens it with Harbour's DBFCDX driver";
+  const std::string none = " table: Harbour cannot open it";
+  FieldTable visual_foxpro = table_of({{"NAME", 'C'}, {"STAMP", 'T'}, {"_NullFlags", '0'}});
+  const struct {
+    const char* database;
+    std::uint8_t version;
+    const FieldTable& fields;
+    Lines notes;
+  } cases[] = {
+      {"ORDERS", 0x03, kPlain, {}},
+      {"ORDERS", 0x83, kWithMemo, {}},
+      {"ORDERS", 0xE5, kWithMemo, {}},
+      {"ORDERSLONGER", 0x03, table_of({{"AMOUNT", 'F'}, {"STAMP", 'T'}}), {}},
+      {"ORDERS", 0x30, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
+      {"ORDERS", 0x31, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
+      {"ORDERS", 0x32, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
+      {"ORDERS", 0xF5, kWithMemo, {"talvenor: ORDERS.DBF is a FoxPro" + cdx}},
+      {"ORDERS", 0xFB, kPlain, {"talvenor: ORDERS.DBF is a FoxPro" + none}},
+      {"ORDERS", 0x43, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + none}},
+      {"ORDERS", 0x63, kPlain, {"talvenor: ORDERS.DBF is a dBASE IV" + none}},
+      {"ORDERS", 0x8B, kWithMemo, {"talvenor: ORDERS.DBF is a dBASE IV" + none}},
+      {"ORDERS", 0xCB, kWithMemo, {"talvenor: ORDERS.DBF is a dBASE IV" + none}},
+      {"ORDERS", 0x30, visual_foxpro,
+       {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx,
+        "talvenor: field 3 _NullFlags is left out of ORDERS.PRG: Harbour keeps it from programs"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.database) + " " + std::to_string(c.version));
+    EXPECT_EQ(compatibility_notes(derive_names(c.database), c.version, c.fields, Dialect::kHarbour),
+              c.notes);
+  }
+}
+
+TEST(CompatibilityNotes, NamesLongerThanADosFileName) {
+  const struct {
+    const char* database;
+    Lines notes;
+  } cases[] = {
+      {"A", {}},
+      {"CUSTOMER", {}},
+      {"CUSTOMERS", {"talvenor: CUSTOMERS.DBF is not a DOS file name (more than 8 characters "
+                     "before the point): dBASE III Plus cannot open it"}},
+      {"ABCDEFGHIJK", {"talvenor: ABCDEFGHIJK.DBF is not a DOS file name (more than 8 "
+                       "characters before the point): dBASE III Plus cannot open it"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.database);
+    EXPECT_EQ(compatibility_notes(derive_names(c.database), 0x03, kPlain), c.notes);
+  }
+}
+
+TEST(CompatibilityNotes, EachFieldOfATypeDbaseThreePlusDoesNotKnow) {
+  FieldTable fields = table_of({{"NAME", 'C'},
+                                {"PRICE", 'N'},
+                                {"AMOUNT", 'F'},
+                                {"SINCE", 'D'},
+                                {"PAID", 'L'},
+                                {"NOTES", 'M'},
+                                {"COUNT", 'I'},
+                                {"_NullFlags", '0'},
+                                {"LOWER", 'c'},
+                                {"ZERO", '\0'},
+                                {"A\x1b[2J", '\x07'},
+                                {"HIGH", '\xe9'}});
+  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields),
+            (Lines{"talvenor: field 3 AMOUNT has type F, which dBASE III Plus does not know",
+                   "talvenor: field 7 COUNT has type I, which dBASE III Plus does not know",
+                   "talvenor: field 8 _NullFlags has type 0, which dBASE III Plus does not know",
+                   "talvenor: field 9 LOWER has type c, which dBASE III Plus does not know",
+                   "talvenor: field 10 ZERO has type \\x00, which dBASE III Plus does not know",
+                   "talvenor: field 11 A\\x1B[2J has type \\x07, which dBASE III Plus does not "
+                   "know",
+                   "talvenor: field 12 HIGH has type \\xE9, which dBASE III Plus does not know"}));
+}
+
+TEST(CompatibilityNotes, AllTogetherInTheirOrder) {
+  FieldTable fields = table_of({{"NOTES", 'M'}, {"KEY", 'C'}, {"WHEN", 'T'}});
+  EXPECT_EQ(compatibility_notes(derive_names("ORDER\x01LIST"), 0xF5, fields),
+            (Lines{"talvenor: ORDER\\x01LIST.DBF is a FoxPro table: dBASE III Plus cannot open it",
+                   "talvenor: ORDER\\x01LIST.DBF keeps its memos in ORDER\\x01LIST.FPT: "
+                   "ORDER\\x01LIST.PRG looks for ORDER\\x01LIST.DBT and, not finding it, would "
+                   "offer to create a new, empty database",
+                   "talvenor: ORDER\\x01LIST.DBF is not a DOS file name (more than 8 characters "
+                   "before the point): dBASE III Plus cannot open it",
+                   "talvenor: field 3 WHEN has type T, which dBASE III Plus does not know"}));
+}
+
+}  // namespace
+}  // namespace talvenor
