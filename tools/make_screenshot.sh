@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Draws doc/structure.png, the picture of the structure screen in README.md,
-# from a real run: talvenor on a copy of examples/CUSTOMER.DBF in an 80x25
-# tmux terminal, captured with its colours and drawn in the PC font by
-# ansilove (Debian package ansilove).
+# Draws the pictures in README.md from real runs in an 80x25 tmux terminal,
+# captured with their colours and drawn in the PC font by ansilove (Debian
+# package ansilove):
+#   doc/structure.png     talvenor's structure screen of examples/CUSTOMER.DBF
+#   doc/harbour_form.png  (--harbour) the form of the program that
+#                         `talvenor --harbour` writes for it, compiled with the
+#                         hbmk2 found on PATH and run on a copy of the database
 #
-#   tools/make_screenshot.sh [TALVENOR]    TALVENOR defaults to build/talvenor
+#   tools/make_screenshot.sh [--harbour] [TALVENOR]    TALVENOR defaults to build/talvenor
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+harbour=no
+if [ "${1:-}" = --harbour ]; then harbour=yes; shift; fi
 talvenor=$(realpath "${1:-$source_dir/build/talvenor}")
-output=$source_dir/doc/structure.png
-for tool in tmux python3 ansilove; do
+tools=(tmux python3 ansilove)
+if [ "$harbour" = yes ]; then
+  output=$source_dir/doc/harbour_form.png
+  tools+=(hbmk2)
+  # The form is complete once the menu stands on row 23.
+  wait_for="| Util |"
+else
+  output=$source_dir/doc/structure.png
+  wait_for="Select Index Field"
+fi
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "make_screenshot: $tool is not installed" >&2; exit 1; }
 done
 [ -x "$talvenor" ] || { echo "make_screenshot: $talvenor is not an executable" >&2; exit 1; }
@@ -17,18 +31,27 @@ done
 work=$(mktemp -d)
 socket="talvenor-screenshot-$$"
 trap 'tmux -L "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-cp "$source_dir/examples/CUSTOMER.DBF" "$work/"
+cp "$source_dir/examples/CUSTOMER.DBF" "$source_dir/examples/CUSTOMER.DBT" "$work/"
+
+if [ "$harbour" = yes ]; then
+  (cd "$work" && printf '\r' | "$talvenor" --harbour CUSTOMER >/dev/null && hbmk2 -q CUSTOMER.PRG >/dev/null) ||
+    { echo "make_screenshot: the Harbour program was not made" >&2; exit 1; }
+  # TERM=xterm: the program then draws in the 16 PC colours, not in the
+  # 256-colour palette that tmux's own TERM offers.
+  command="TERM=xterm ./CUSTOMER; sleep 600"
+else
+  command="$(printf '%q' "$talvenor") CUSTOMER; sleep 600"
+fi
 
 # -f /dev/null: a user's tmux.conf must not change the terminal or its colours.
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work" \
-  "$(printf '%q' "$talvenor") CUSTOMER; sleep 600"
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work" "$command"
 shown=no
 for _ in $(seq 1 100); do
-  if tmux -L "$socket" capture-pane -p -t 0 | grep -qF "Select Index Field"; then shown=yes; break; fi
+  if tmux -L "$socket" capture-pane -p -t 0 | grep -qF "$wait_for"; then shown=yes; break; fi
   sleep 0.1
 done
 if [ "$shown" != yes ]; then
-  echo "make_screenshot: the index prompt did not show; the screen was:" >&2
+  echo "make_screenshot: \"$wait_for\" did not show; the screen was:" >&2
   tmux -L "$socket" capture-pane -p -t 0 >&2
   exit 1
 fi
