@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "console/console.h"
@@ -40,9 +41,11 @@ const std::string kNotAvailable = "\n\t\t\tBAD.DBF is NOT Available\n";
 
 void write_db(const TempDir& dir, const std::vector<std::uint8_t>& bytes) { dir.write("BAD.DBF", bytes); }
 
-std::vector<std::uint8_t> header_then(std::vector<std::uint8_t> tail) {
-  std::vector<std::uint8_t> bytes(32, 0);
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
+// Sized once and filled in place: GCC 12 warns (-Warray-bounds, wrongly)
+// about an inlined insert at the end of a 32-byte vector.
+std::vector<std::uint8_t> header_then(const std::vector<std::uint8_t>& tail) {
+  std::vector<std::uint8_t> bytes(32 + tail.size(), 0);
+  std::copy(tail.begin(), tail.end(), bytes.begin() + 32);
   return bytes;
 }
 

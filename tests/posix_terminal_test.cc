@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <string>
 
 namespace talvenor {
 namespace {
@@ -90,6 +92,60 @@ TEST(PosixTerminal, ASignalEndsAWaitAndDoesSoAgainForTheNextTerminal) {
     EXPECT_EQ(r.status, ReadStatus::Stopped);
     EXPECT_EQ(r.signal, SIGTERM);
   }
+}
+
+// What has reached the other end of a pipe so far.
+std::string pending_in(int fd) {
+  std::string text;
+  char buffer[4096];
+  struct pollfd p = {fd, POLLIN, 0};
+  while (poll(&p, 1, 0) == 1 && (p.revents & POLLIN)) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+TEST(PosixTerminal, OutputWaitsForTheNextWaitForInputAFlushOrTheEnd) {
+  EmptyInput input;
+  int screen[2];
+  ASSERT_EQ(pipe(screen), 0);
+  std::uint8_t buffer[16];
+  {
+    PosixTerminal terminal(input.fds[0], screen[1]);
+    EXPECT_TRUE(terminal.write("\x1b[1;1H"));
+    EXPECT_TRUE(terminal.write("one"));
+    EXPECT_EQ(pending_in(screen[0]), "");
+    terminal.read(buffer, sizeof buffer, 0);
+    EXPECT_EQ(pending_in(screen[0]), "\x1b[1;1Hone");
+    EXPECT_TRUE(terminal.write("two"));
+    EXPECT_EQ(pending_in(screen[0]), "");
+    EXPECT_TRUE(terminal.flush());
+    EXPECT_EQ(pending_in(screen[0]), "two");
+    EXPECT_TRUE(terminal.write("three"));
+  }
+  EXPECT_EQ(pending_in(screen[0]), "three");
+  close(screen[0]);
+  close(screen[1]);
+}
+
+TEST(PosixTerminal, OutputThatCannotBeWrittenIsReportedAndDropped) {
+  EmptyInput input;
+  int screen[2];
+  ASSERT_EQ(pipe(screen), 0);
+  close(screen[0]);  // nobody reads: EPIPE (SIGPIPE ignored here as in the program)
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &previous);
+  {
+    PosixTerminal terminal(input.fds[0], screen[1]);
+    EXPECT_TRUE(terminal.write("lost"));
+    EXPECT_FALSE(terminal.flush());
+    EXPECT_FALSE(terminal.write("after"));
+  }
+  sigaction(SIGPIPE, &previous, nullptr);
+  close(screen[1]);
 }
 
 }  // namespace

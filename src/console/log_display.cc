@@ -30,8 +30,11 @@ void LogDisplay::text_written(const Screen&, Position from, std::string_view tex
     emit(move);
   }
   std::string shown;
+  shown.reserve(text.size());
   for (unsigned char c : text) {
-    if (controls && (c == '\n' || c == '\t')) shown += static_cast<char>(c);
+    // Printable ASCII is its own glyph: no look-up for the common case.
+    bool as_is = (c >= 0x20 && c < 0x7f) || (controls && (c == '\n' || c == '\t'));
+    if (as_is) shown += static_cast<char>(c);
     else shown += cp437_glyph(c);
   }
   emit(shown);

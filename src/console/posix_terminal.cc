@@ -15,6 +15,9 @@ namespace talvenor {
 
 namespace {
 
+// Output beyond this is written out at once rather than kept.
+constexpr std::size_t kOutputBufferLimit = 1 << 16;
+
 int g_signal_pipe[2] = {-1, -1};
 
 // The signals the terminal takes over, and what was there before.
@@ -81,20 +84,31 @@ PosixTerminal::PosixTerminal(int input_fd, int output_fd)
       owns_handlers_(install_handlers()) {}
 
 PosixTerminal::~PosixTerminal() {
+  flush();
   if (owns_handlers_) remove_handlers();
 }
 
 bool PosixTerminal::write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(out_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (output_failed_) return false;
+  pending_.append(bytes);
+  if (pending_.size() >= kOutputBufferLimit) return flush();
   return true;
 }
 
+bool PosixTerminal::flush() {
+  std::string_view bytes = pending_;
+  while (!bytes.empty() && !output_failed_) {
+    ssize_t n = ::write(out_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) output_failed_ = true;
+    else bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  pending_.clear();
+  return !output_failed_;
+}
+
 ReadResult PosixTerminal::read(std::uint8_t* buffer, std::size_t capacity, int timeout_ms) {
+  flush();  // what waits for a key must be on the screen
   for (;;) {
     struct pollfd fds[2] = {{in_, POLLIN, 0}, {g_signal_pipe[0], POLLIN, 0}};
     int ready = poll(fds, g_signal_pipe[0] >= 0 ? 2 : 1, timeout_ms);

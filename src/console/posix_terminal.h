@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "console/terminal.h"
 
 namespace talvenor {
@@ -9,6 +11,11 @@ namespace talvenor {
 // SIGWINCH as ReadStatus::Resized, through a self-pipe so no signal is lost
 // between checks. The destructor puts back the handlers it replaced and
 // closes the pipe. While one lives, a second shares its handlers.
+//
+// Output is kept until someone may look at it: it is written out, in one
+// write where it fits, before every wait for input, by flush() and by the
+// destructor. So a screen update is one write however many console
+// operations made it.
 class PosixTerminal : public Terminal {
  public:
   PosixTerminal(int input_fd, int output_fd);
@@ -16,7 +23,9 @@ class PosixTerminal : public Terminal {
   PosixTerminal(const PosixTerminal&) = delete;
   PosixTerminal& operator=(const PosixTerminal&) = delete;
 
+  // Returns false once output could not all be written.
   bool write(std::string_view bytes) override;
+  bool flush();
   ReadResult read(std::uint8_t* buffer, std::size_t capacity, int timeout_ms) override;
   TerminalSize size() const override;
   bool input_is_terminal() const override { return in_is_terminal_; }
@@ -26,6 +35,8 @@ class PosixTerminal : public Terminal {
   int out_;
   bool in_is_terminal_;
   bool owns_handlers_;
+  std::string pending_;
+  bool output_failed_ = false;
 };
 
 // Raw keyboard mode on a terminal for as long as it lives: no echo, no line

@@ -26,11 +26,12 @@ void Screen::scroll_window_up(int left, int top, int bottom, int right, int line
   if (left > right || top > bottom) return;
   int height = bottom - top + 1;
   if (lines <= 0 || lines > height) lines = height;
+  const Cell blank{' ', attr};
   for (int r = top; r <= bottom; ++r) {
-    for (int c = left; c <= right; ++c) {
-      int from = r + lines;
-      cells_[r][c] = from <= bottom ? cells_[from][c] : Cell{' ', attr};
-    }
+    Cell* row = &cells_[r][left];
+    int from = r + lines;
+    if (from <= bottom) std::copy(&cells_[from][left], &cells_[from][right] + 1, row);
+    else std::fill(row, row + (right - left + 1), blank);
   }
 }
 

@@ -14,8 +14,11 @@ namespace {
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 template <typename T>
 std::string format_one(const std::string& directive, T value) {
-  int n = std::snprintf(nullptr, 0, directive.c_str(), value);
+  // One formatting where the text fits the buffer, as nearly all do.
+  char buffer[128];
+  int n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
   if (n <= 0) return {};
+  if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
   std::string out(static_cast<std::size_t>(n) + 1, '\0');
   std::snprintf(out.data(), out.size(), directive.c_str(), value);
   out.resize(static_cast<std::size_t>(n));

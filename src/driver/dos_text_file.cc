@@ -3,27 +3,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstring>
 
 namespace talvenor {
 
 namespace {
 
-constexpr std::size_t kFlushSize = 1 << 16;
+// Larger than any program file the generator writes, so that it goes out in
+// one write.
+constexpr std::size_t kBufferSize = 1 << 16;
 
 }  // namespace
 
-void DosTextFile::write(std::string_view text) {
-  for (char c : text) {
-    if (c == '\n') buffer_ += '\r';
-    buffer_ += c;
+DosTextFile::DosTextFile(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+
+void DosTextFile::put(const char* bytes, std::size_t count) {
+  while (count > 0) {
+    if (used_ == kBufferSize) flush();
+    std::size_t n = std::min(count, kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, bytes, n);
+    used_ += n;
+    bytes += n;
+    count -= n;
   }
-  if (buffer_.size() >= kFlushSize) flush();
+}
+
+void DosTextFile::write(std::string_view text) {
+  // Whole runs between line feeds at a time.
+  for (;;) {
+    const void* lf = std::memchr(text.data(), '\n', text.size());
+    if (!lf) break;
+    std::size_t line = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
+    put(text.data(), line);
+    put("\r\n", 2);
+    text.remove_prefix(line + 1);
+  }
+  put(text.data(), text.size());
 }
 
 bool DosTextFile::flush() {
   std::size_t done = 0;
-  while (error_ == 0 && done < buffer_.size()) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (error_ == 0 && done < used_) {
+    ssize_t n = ::write(fd_, buffer_.get() + done, used_ - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       error_ = n < 0 ? errno : EIO;
@@ -31,7 +53,7 @@ bool DosTextFile::flush() {
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  used_ = 0;
   return error_ == 0;
 }
 

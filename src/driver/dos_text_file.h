@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <memory>
 
 #include "generator/program_writer.h"
 
@@ -12,7 +13,7 @@ namespace talvenor {
 // descriptor stays its owner's.
 class DosTextFile : public OutputSink {
  public:
-  explicit DosTextFile(int fd) : fd_(fd) {}
+  explicit DosTextFile(int fd);
   DosTextFile(const DosTextFile&) = delete;
   DosTextFile& operator=(const DosTextFile&) = delete;
 
@@ -24,8 +25,11 @@ class DosTextFile : public OutputSink {
   int error() const { return error_; }
 
  private:
+  void put(const char* bytes, std::size_t count);
+
   int fd_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   int error_ = 0;
 };
 

@@ -38,12 +38,13 @@ void open_standard_streams() {
 }
 
 // The run on standard input and output. The terminal is put back as it was
-// (raw mode off, signal handlers restored) however this ends, an exception
-// included; the display is finished whenever the run came back.
+// (output written out, signal handlers restored, raw mode off, in this order)
+// however this ends, an exception included; the display is finished whenever
+// the run came back.
 RunResult run_on_standard_streams(const CommandLine& command) {
-  PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   std::unique_ptr<RawMode> raw;
   if (is_terminal(STDIN_FILENO)) raw = std::make_unique<RawMode>(STDIN_FILENO);
+  PosixTerminal terminal(STDIN_FILENO, STDOUT_FILENO);
   std::unique_ptr<Display> display;
   if (is_terminal(STDOUT_FILENO)) display = std::make_unique<TerminalDisplay>(terminal);
   else display = std::make_unique<LogDisplay>(terminal);
@@ -51,6 +52,7 @@ RunResult run_on_standard_streams(const CommandLine& command) {
   Console console(terminal, *display);
   RunResult result = run_talvenor(console, command.operands, ".", command.dialect);
   console.finish();
+  terminal.flush();
   return result;
 }
 
