@@ -70,6 +70,31 @@ TEST(CommandLine, EachGivesItsActionOperandsAndMessage) {
   }
 }
 
+// --harbour chooses Harbour's dialect; without it the program is dBASE III Plus's.
+TEST(CommandLine, HarbourChoosesTheDialect) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    Dialect dialect;
+    std::vector<std::string> operands;
+  } cases[] = {
+      {{"customer"}, Action::Run, Dialect::kDbase, {"customer"}},
+      {{"--harbour", "customer"}, Action::Run, Dialect::kHarbour, {"customer"}},
+      {{"--harb"}, Action::Run, Dialect::kHarbour, {}},
+      {{"--harbour", "--", "--x"}, Action::Run, Dialect::kHarbour, {"--x"}},
+      {{"customer", "--harbour"}, Action::Run, Dialect::kDbase, {"customer", "--harbour"}},
+      {{"--", "--harbour"}, Action::Run, Dialect::kDbase, {"--harbour"}},
+      {{"--harbour", "--help"}, Action::Help, Dialect::kHarbour, {}},
+  };
+  for (const auto& c : cases) {
+    CommandLine got = parse(c.args);
+    EXPECT_EQ(got.action, c.action) << c.args[0];
+    EXPECT_EQ(got.dialect, c.dialect) << c.args[0];
+    EXPECT_EQ(got.operands, c.operands) << c.args[0];
+  }
+  EXPECT_EQ(parse({"--harbour=1"}).message, "talvenor: option '--harbour' takes no argument");
+}
+
 // The program itself: what it prints where, and its status.
 struct ProgramCase {
   std::vector<std::string> args;

@@ -74,7 +74,7 @@ check "nothing on standard error for it" [ ! -s err.log ]
 # Help and version say their piece and draw nothing.
 "$talvenor" --help > out.log < /dev/null
 check "--help exits 0" [ $? -eq 0 ]
-check "--help starts with the usage" has_line out.log "Usage: talvenor [NAME]"
+check "--help starts with the usage" has_line out.log "Usage: talvenor [--harbour] [NAME]"
 "$talvenor" --version > out.log < /dev/null
 check "--version exits 0" [ $? -eq 0 ]
 check "--version names the program" grep -q '^talvenor Version ' out.log
