@@ -106,6 +106,11 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
     EXPECT_EQ(compatibility_notes(derive_names(c.database), c.version, c.fields, Dialect::kHarbour),
               c.notes);
   }
+  // The program asks for its files in one letter case.
+  EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), 0x03, kPlain, Dialect::kHarbour, "Orders.dbf"),
+            Lines{"talvenor: Orders.dbf has a name in mixed case: ORDERS.PRG looks for ORDERS.DBF"});
+  EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), 0x03, kPlain, Dialect::kHarbour, "orders.dbf"),
+            Lines{});
 }
 
 TEST(CompatibilityNotes, NamesLongerThanADosFileName) {

@@ -36,9 +36,13 @@ bool has_memo_field(const FieldTable& fields) {
 }
 
 std::vector<std::string> harbour_notes(const DatabaseNames& names, const TableVersion* written_by,
-                                       const FieldTable& fields) {
+                                       const FieldTable& fields, const std::string& found_name) {
   std::vector<std::string> notes;
   const std::string database_file = shown(names.database_file);
+  // Harbour asks for every file in one letter case, upper or lower.
+  if (file_case_of(found_name) == FileCase::kMixed)
+    notes.push_back("talvenor: " + shown(found_name) + " has a name in mixed case: " +
+                    shown(names.program_file) + " looks for " + database_file);
   if (written_by && written_by->handling == TableHandling::Foreign) {
     const std::string table = "talvenor: " + database_file + " is a " + written_by->program + " table: ";
     if (written_by->harbour == HarbourDriver::None)
@@ -58,8 +62,10 @@ std::vector<std::string> harbour_notes(const DatabaseNames& names, const TableVe
 }  // namespace
 
 std::vector<std::string> compatibility_notes(const DatabaseNames& names, std::uint8_t version,
-                                             const FieldTable& fields, Dialect dialect) {
-  if (dialect == Dialect::kHarbour) return harbour_notes(names, find_table_version(version), fields);
+                                             const FieldTable& fields, Dialect dialect,
+                                             const std::string& found_name) {
+  if (dialect == Dialect::kHarbour)
+    return harbour_notes(names, find_table_version(version), fields, found_name);
   std::vector<std::string> notes;
   const std::string database = shown(names.database);
   const std::string database_file = shown(names.database_file);

@@ -17,11 +17,14 @@ namespace talvenor {
 // NAME.DBT), a name that is no DOS file name, and each field of a type
 // dBASE III Plus does not know. For a program in Harbour's dialect instead:
 // which of Harbour's drivers opens a foreign table or that none does, and the
-// fields left out of the program because Harbour keeps them from programs.
+// fields left out of the program because Harbour keeps them from programs,
+// and a database file found under a name in mixed case, which the program
+// asks for in upper case.
 // Bytes outside printable ASCII in a name are shown as \xHH. No line ends
 // with a line break.
 std::vector<std::string> compatibility_notes(const DatabaseNames& names, std::uint8_t version,
                                              const FieldTable& fields,
-                                             Dialect dialect = Dialect::kDbase);
+                                             Dialect dialect = Dialect::kDbase,
+                                             const std::string& found_name = {});
 
 }  // namespace talvenor

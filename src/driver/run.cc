@@ -13,22 +13,6 @@
 
 namespace talvenor {
 
-namespace {
-
-// The letter case of the database file's name on disk.
-FileCase file_case_of(const std::string& name) {
-  bool upper = false;
-  bool lower = false;
-  for (char c : name) {
-    upper = upper || (c >= 'A' && c <= 'Z');
-    lower = lower || (c >= 'a' && c <= 'z');
-  }
-  if (upper && lower) return FileCase::kMixed;
-  return lower ? FileCase::kLower : FileCase::kUpper;
-}
-
-}  // namespace
-
 RunResult internal_error(const char* what) {
   return {kExitInternal, std::string("talvenor: internal error: ") + what};
 }
@@ -50,7 +34,8 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
                           index_field, target);
     RunResult done;
     for (const std::string& note :
-         compatibility_notes(selection.names, structure.version, structure.fields, dialect))
+         compatibility_notes(selection.names, structure.version, structure.fields, dialect,
+                             selection.found_name))
       done.message += (done.message.empty() ? "" : "\n") + note;
     return done;
   } catch (const ProgramStop& stop) {
