@@ -14,17 +14,18 @@ namespace talvenor {
 void generate_program_file(Console& console, const std::string& directory,
                            const DatabaseNames& names, const FieldTable& fields,
                            const std::vector<std::string>& memvar_names, int index_field,
-                           const ProgramTarget& program_target) {
-  const char* target = names.program_file.c_str();
+                           const ProgramTarget& target) {
+  const char* program_file = names.program_file.c_str();
   ReplacementFile file;
   if (!file.open(directory, names.program_file)) {
-    console.print("\n\t\tTarget %s Did Not Open Correctly\n", target);
+    console.print("\n\t\tTarget %s Did Not Open Correctly\n", program_file);
     throw ProgramStop{kExitFailure, {}};
   }
   DosTextFile text(file.fd());
   ProgramWriter out(text);
-  GeneratorContext ctx = make_generator_context(names, fields, memvar_names, index_field, out, program_target);
-  console.print("\n\n\t\tTalvenor Preparing  => %s ", target);
+  GeneratorContext ctx =
+      make_generator_context(names, fields, memvar_names, index_field, out, target);
+  console.print("\n\n\t\tTalvenor Preparing  => %s ", program_file);
   write_program(ctx);
   // Committed before the completion message: only a file that is whole on
   // disk is reported complete. A failed one leaves the previous file as it was.
@@ -32,11 +33,11 @@ void generate_program_file(Console& console, const std::string& directory,
   if (error == 0 && !file.commit()) error = file.error();
   if (error != 0) {
     file.abandon();
-    console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", target,
+    console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", program_file,
                   std::strerror(error));
     throw ProgramStop{kExitFailure, {}};
   }
-  console.print("\n\n\t\tTalvenor Complete   => %s ", target);
+  console.print("\n\n\t\tTalvenor Complete   => %s ", program_file);
 }
 
 }  // namespace talvenor
