@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/exit_status.h"
 #include "console/line_editor.h"
 #include "console/program_stop.h"
 
@@ -31,7 +32,7 @@ int choose_index_field(Console& console, const FieldTable& fields, int row) {
       // No answer could ever be accepted: say why instead of asking for ever.
       console.set_cursor(row + 1, 20);
       console.print("No field can be the index key: no program can be made");
-      throw ProgramStop{1, {}};
+      throw ProgramStop{kExitFailure, {}};
     }
     std::string answer = "01";
     edit_field(console, answer);

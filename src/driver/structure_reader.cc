@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/exit_status.h"
 #include "console/program_stop.h"
 #include "driver/table_version.h"
 #include "records/field_types.h"
@@ -112,14 +113,14 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
   }
   if (parsed.header_short) {
     console.print("\nRead error\n");
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
   // Read as 32-byte blocks, such a table would list garbage as its fields.
   const TableVersion* version = find_table_version(parsed.version);
   if (version && version->handling == TableHandling::Refused) {
     console.print("\n%s is a %s table: its fields cannot be read\n", names.database_file.c_str(),
                   version->program);
-    throw ProgramStop{1, {}};
+    throw ProgramStop{kExitFailure, {}};
   }
 
   console.clear_screen();
@@ -142,7 +143,7 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
     console.clear_screen();
     console.set_cursor(5, 25);
     console.pause_for_key("Max number of Fields Exceeded");
-    throw ProgramStop{0, {}};
+    throw ProgramStop{kExitOk, {}};
   }
   s.last_row = row;
   return s;
