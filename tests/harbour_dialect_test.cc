@@ -15,6 +15,7 @@
 #include "generator/header_sections.h"
 #include "generator/main_loop_sections.h"
 #include "generator/program.h"
+#include "generator/utility_section.h"
 #include "generator_fixture.h"
 
 namespace talvenor {
@@ -259,6 +260,44 @@ TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
                   "\n\t\t@ 23,00 CLEAR"
                   "\n\tENDIF");
   }
+}
+
+// The text-file transfers and the word-processor list move the fields that
+// Harbour can hold; they name them only when a field beside the memo fields
+// is left out, as the dBASE III Plus program never does.
+TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
+  const auto transfers = [](const std::string& text) {
+    std::vector<std::string> moves;
+    for (const std::string& line : lines_of(text))
+      if (line.find("&UT_NAME") != std::string::npos &&
+          (line.find("COPY TO") != std::string::npos || line.find("APPEND FROM") != std::string::npos))
+        moves.push_back(line);
+    return moves;
+  };
+  FieldTable fields = make_fields(
+      {{"CODE", 'C', 6, 0}, {"RATIO", 'N', 3, 3}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
+  const std::string harbour = generated("STOCK", fields, 1, write_utility_procedure, kHarbour);
+  EXPECT_EQ(transfers(harbour), (std::vector<std::string>{
+                                    "\t\t\t\t\tAPPEND FROM &UT_NAME FIELDS CODE, PRICE DELIMITED",
+                                    "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
+                                    "\t\t\t\t\tAPPEND FROM &UT_NAME FIELDS CODE, PRICE SDF",
+                                    "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE SDF",
+                                    "\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
+                                }));
+  std::vector<std::string> listed;
+  for (const std::string& line : lines_of(harbour))
+    if (line.rfind("\t\t\t\t?? TRIM(", 0) == 0) listed.push_back(line);
+  EXPECT_EQ(listed, (std::vector<std::string>{"\t\t\t\t?? TRIM(\"CODE        \") + \",\"",
+                                              "\t\t\t\t?? TRIM(\"PRICE       \")"}));
+
+  const std::vector<std::string> whole = {
+      "\t\t\t\t\tAPPEND FROM &UT_NAME DELIMITED", "\t\t\t\tCOPY TO &UT_NAME DELIMITED",
+      "\t\t\t\t\tAPPEND FROM &UT_NAME SDF",       "\t\t\t\tCOPY TO &UT_NAME SDF",
+      "\t\t\tCOPY TO &UT_NAME DELIMITED",
+  };
+  FieldTable storable = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
+  EXPECT_EQ(transfers(generated("STOCK", storable, 1, write_utility_procedure, kHarbour)), whole);
+  EXPECT_EQ(transfers(generated("STOCK", fields, 1, write_utility_procedure)), whole);
 }
 
 }  // namespace

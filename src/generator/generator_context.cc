@@ -28,9 +28,26 @@ std::string harbour_prefix(const std::string& prefix) {
   return !prefix.empty() && prefix[0] == '_' ? "T" + prefix : prefix;
 }
 
+// " FIELDS A, B" naming the fields that the transfers move, when Harbour
+// holds no value in one of the others; memo fields never travel in a text file.
+std::string fields_clause(const GeneratorContext& ctx) {
+  std::string names;
+  bool all = true;
+  for (int i = 1; i <= ctx.field_count(); ++i) {
+    if (!ctx.transferred(i)) {
+      all = all && ctx.type(i).memo;
+      continue;
+    }
+    names += (names.empty() ? " FIELDS " : ", ") + std::string(ctx.field(i).name);
+  }
+  return all ? std::string() : names;
+}
+
 }  // namespace
 
 void GeneratorContext::write_block(std::string_view block) const {
+  const bool moves = block.find("{FIELDS}") != std::string_view::npos;
+  const std::string clause = moves ? fields_clause(*this) : std::string();
   struct Name {
     std::string_view placeholder;
     std::string_view value;
@@ -45,6 +62,7 @@ void GeneratorContext::write_block(std::string_view block) const {
       // name as that function: LAST would be LASTREC.
       {"{LAST}", harbour() ? "BOTTOM" : "LAST"},
       {"{CASE}", file_case_name(target.file_case)},
+      {"{FIELDS}", clause},
   };
   std::size_t done = 0;
   for (std::size_t at = block.find('{'); at != std::string_view::npos; at = block.find('{', at + 1)) {

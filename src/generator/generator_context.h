@@ -35,12 +35,19 @@ struct GeneratorContext {
   bool harbour() const { return target.dialect == Dialect::kHarbour; }
 
   bool foxpro() const { return target.format == TableFormat::kFoxPro; }
+  // Field i goes into and comes from the text files of the utility menu:
+  // memo fields do not, nor, in Harbour, a field it cannot hold a value in.
+  bool transferred(int i) const {
+    return !type(i).memo && (!harbour() || storable_in_harbour(field(i)));
+  }
 
   // Writes a fixed block of program text as it stands, with {P} replaced by
   // the procedure prefix, {N} by the database name, {PRG} by the program file
   // name, and the names that differ by dialect and table format: {NDX} the
-  // index file's extension, {DBT} the memo file's and {LAST} the name of the
-  // procedure that goes to the last record.
+  // index file's extension, {DBT} the memo file's, {LAST} the name of the
+  // procedure that goes to the last record, {CASE} the letter case of the
+  // file names and {FIELDS} the FIELDS clause of the text-file transfers
+  // (empty unless some field is left out of them beside the memo fields).
   void write_block(std::string_view block) const;
   // The text of the dialect written: the Harbour text where there is one.
   void write_block(std::string_view dbase, const char* harbour) const {

@@ -7,7 +7,9 @@ namespace {
 // PROCEDURE <prefix>_UTIL: the utility menu with its DOS, import, export,
 // word-processor, report and label cases. An import from a file that is not
 // there would stop the program: it is looked for first (".TXT" is what
-// APPEND FROM adds to a name without an extension). The word-processor case's list of
+// APPEND FROM adds to a name without an extension). {FIELDS} is empty but
+// where Harbour could not hold a field's value: there the transfers name the
+// fields they move. The word-processor case's list of
 // field names stands between the two blocks.
 constexpr const char* kUtilityProcedureHead =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
@@ -29,7 +31,7 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
     "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
-    "\n\t\t\t\t\tAPPEND FROM &UT_NAME DELIMITED"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} DELIMITED"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -39,7 +41,7 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + UT_NAME"
     "\n\t\t\tIF OK"
-    "\n\t\t\t\tCOPY TO &UT_NAME DELIMITED"
+    "\n\t\t\t\tCOPY TO &UT_NAME{FIELDS} DELIMITED"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -48,7 +50,7 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
     "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
-    "\n\t\t\t\t\tAPPEND FROM &UT_NAME SDF"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} SDF"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -58,14 +60,14 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF EXPORT TO \" + UT_NAME"
     "\n\t\t\tIF OK"
-    "\n\t\t\t\tCOPY TO &UT_NAME SDF"
+    "\n\t\t\t\tCOPY TO &UT_NAME{FIELDS} SDF"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
     "\n\t\tCASE MENU_SEL = \"W\"\n"
     "\n\t\t\tUT_NAME = SPACE(8)"
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
-    "\n\t\t\tCOPY TO &UT_NAME DELIMITED"
+    "\n\t\t\tCOPY TO &UT_NAME{FIELDS} DELIMITED"
     "\n\t\t\tUT_NAME = TRIM(UT_NAME) + \".DAT\""
     "\n\t\t\tSET ALTERNATE TO &UT_NAME"
     "\n\t\t\tSET CONSOLE OFF"
@@ -93,7 +95,7 @@ constexpr const char* kUtilityProcedureTail =
 int last_listed_field(const GeneratorContext& ctx) {
   int last = 0;
   for (int i = 1; i <= ctx.field_count(); ++i)
-    if (!ctx.type(i).memo) last = i;
+    if (ctx.transferred(i)) last = i;
   return last;
 }
 
@@ -103,7 +105,7 @@ int last_listed_field(const GeneratorContext& ctx) {
 void write_field_name_list(const GeneratorContext& ctx) {
   const int last = last_listed_field(ctx);
   for (int i = 1; i <= ctx.field_count(); ++i) {
-    if (ctx.type(i).memo) continue;
+    if (!ctx.transferred(i)) continue;
     ctx.out.emit("\n\t\t\t\t?? TRIM(\"%-12s\")%s", ctx.field(i).name, i != last ? " + \",\"" : "");
   }
 }
