@@ -15,6 +15,10 @@ Standard library only; the output is byte-for-byte deterministic.
 
 A field is (name, type letter, length, decimal count).
 
+Records can be made from values (record()), and the memo files beside a
+table: NAME.DBT for dBASE III (dbt()) and NAME.FPT for a FoxPro table of
+version FOXPRO_MEMO (fpt()).
+
 From a script run as `python3 -`, import it with the tools folder on
 PYTHONPATH.
 """
@@ -56,3 +60,78 @@ def table(fields, records=(), version=DBASE_III, date=FILE_DATE):
         assert len(record) == record_length(fields), "a record of the wrong length"
     return (header(fields, version, len(records), date) + b"".join(records)
             + END_OF_FILE)
+
+
+# Records and memo files, for scripts that need tables with data in them.
+
+FOXPRO_MEMO = 0xF5          # a FoxPro 2 table with its memo file NAME.FPT
+DBT_BLOCK = 512             # a dBASE III memo file's block size
+FPT_BLOCK = 64              # FoxPro's default memo block size
+FPT_HEADER = 512            # bytes before the first FoxPro memo block
+FPT_TEXT = 1                # FoxPro memo block type: text
+
+
+def field_text(letter, length, decimals, value):
+    """One value as the fixed-width bytes a record stores: C a str, N and F
+    a number (None: blank), D "YYYYMMDD" ("" or None: blank), L a bool
+    (None: "?"), M a memo block number (None: blank)."""
+    if letter == "C":
+        text = value.ljust(length)
+    elif letter in "NF":
+        text = ("" if value is None else "%.*f" % (decimals, value)).rjust(length)
+    elif letter == "D":
+        text = (value or "").ljust(length)
+    elif letter == "L":
+        text = "?" if value is None else ("T" if value else "F")
+    elif letter == "M":
+        text = ("" if value is None else str(value)).rjust(length)
+    else:
+        raise ValueError("no text for the type letter " + letter)
+    if len(text) != length:
+        raise ValueError("%r does not fit %s(%d)" % (value, letter, length))
+    return text.encode("latin-1")
+
+
+def record(fields, values, deleted=False):
+    """One record as stored: the deletion flag, then each field's text."""
+    assert len(values) == len(fields), "one value per field"
+    return (b"*" if deleted else b" ") + b"".join(
+        field_text(letter, length, decimals, value)
+        for (_, letter, length, decimals), value in zip(fields, values))
+
+
+def dbt(memos):
+    """A dBASE III memo file for the memo texts (None: no memo), and the
+    block number of each (None for None). Block 0 holds the next free block
+    number (uint32 LE); each memo starts a block and ends in 0x1A 0x1A."""
+    out = bytearray(DBT_BLOCK)
+    numbers = []
+    for text in memos:
+        if text is None:
+            numbers.append(None)
+            continue
+        numbers.append(len(out) // DBT_BLOCK)
+        data = text.encode("latin-1") + b"\x1a\x1a"
+        out += data + b"\x00" * (-len(data) % DBT_BLOCK)
+    struct.pack_into("<I", out, 0, len(out) // DBT_BLOCK)
+    return bytes(out), numbers
+
+
+def fpt(memos, block_size=FPT_BLOCK):
+    """A FoxPro memo file for the memo texts (None: no memo), and the block
+    number of each. The 512-byte header holds the next free block number
+    (uint32 BE) and the block size (uint16 BE at 6); each memo starts a
+    block with its type and length (uint32 BE each), then the text."""
+    out = bytearray(FPT_HEADER)
+    numbers = []
+    for text in memos:
+        if text is None:
+            numbers.append(None)
+            continue
+        numbers.append(len(out) // block_size)
+        data = text.encode("latin-1")
+        data = struct.pack(">II", FPT_TEXT, len(data)) + data
+        out += data + b"\x00" * (-len(data) % block_size)
+    struct.pack_into(">I", out, 0, len(out) // block_size)
+    struct.pack_into(">H", out, 6, block_size)
+    return bytes(out), numbers

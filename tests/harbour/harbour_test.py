@@ -1,0 +1,46 @@
+"""Runs one database's Harbour end-to-end test.
+
+Usage: python3 harbour_test.py CASE TALVENOR SOURCE_DIR HBMK2
+
+CASE names tests/harbour/CASE_case.py, which has NAME (the database), INDEX
+(the index field typed at talvenor's prompt), build(test, source_dir) to
+write the database into the test's folder, and run(test) with its steps.
+Exit status 0 when every check held, 1 when one did not, and 77 (skipped)
+when hbmk2 is not there: Harbour is not in every build environment.
+"""
+
+import importlib
+import os
+import sys
+
+SKIPPED = 77
+
+
+def main(argv):
+    case, talvenor, source_dir, hbmk2 = argv[1:5]
+    talvenor, source_dir = os.path.abspath(talvenor), os.path.abspath(source_dir)
+    if not hbmk2 or hbmk2.endswith("NOTFOUND") or not os.access(hbmk2, os.X_OK):
+        print("skipped: hbmk2 (Harbour) was not found on PATH when the build was "
+              "configured, so harbour.%s cannot compile the generated program" % case)
+        return SKIPPED
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import harness
+    module = importlib.import_module(case + "_case")
+    test = harness.HarbourTest(module.NAME, talvenor, hbmk2)
+    try:
+        module.build(test, source_dir)
+        test.generate(module.INDEX)
+        test.compile()
+        module.run(test)
+    except harness.Failure as failure:
+        print("FAIL: %s\n(the test's files are kept in %s)" % (failure, test.work))
+        return 1
+    finally:
+        test.close_programs()
+    test.cleanup()
+    print("harbour.%s: every check held" % case)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
