@@ -1,6 +1,7 @@
 """The fifty-field database of the golden programs (every type letter, F
 among them, N(3,3) and N(2,5), four memo fields), with two records: the
-four memo windows in turn, add, and the word-processor export."""
+four memo windows in turn, add, the word-processor export, and an export
+imported again."""
 
 import dbf_header
 import make_golden_databases
@@ -43,11 +44,21 @@ STEPS = [
     Step("saved", ["Y"], see=[MENU, (2, "ITEMNO      : I00001")]),
     Step("Word export", ["U", "W", "word", ENTER],
          see=[MENU, (2, "ITEMNO      : I00001"), FileHas("WORD.DAT", b"\x1a")]),
+    Step("Export", ["U", "E", "out.txt", ENTER], see=[(24, "CONFIRM TO EXPORT TO OUT.TXT")]),
+    Step("exported", ["Y"], see=[MENU, (2, "ITEMNO      : I00001"), FileHas("OUT.TXT", b"\x1a")]),
+    Step("Import of the export", ["U", "I", "OUT.TXT", ENTER],
+         see=[(24, "CONFIRM TO APPEND FROM OUT.TXT")]),
+    Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "ITEMNO      : A00002")]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
 
-# The word processor's field names: every field but the memos, no line end.
-WORD_NAMES = ",".join(name for name, letter, _, _ in FIELDS if letter != "M").encode() + b"\x1a"
+# Harbour holds no value in RATIO N(3,3) and FRACTION N(2,5): the transfers
+# leave them out, with the memos.
+UNSTORABLE = ("RATIO", "FRACTION")
+
+# The word processor's field names: every field it exports, no line end.
+WORD_NAMES = ",".join(name for name, letter, _, _ in FIELDS
+                      if letter != "M" and name not in UNSTORABLE).encode() + b"\x1a"
 
 
 def blank(letter):
@@ -93,4 +104,21 @@ def run(test):
     lines = test.read_bytes("WORD.TXT").split(b"\r\n")
     test.expect("the word processor's records: in index order, CR LF, the end mark",
                 [line[:10] for line in lines], [b'"I00001","', b'"A00001","', b'"A00002","', b"\x1a"])
-    test.expect_records(original + [added_record()])
+    added = added_record()
+    exported = [added] + sorted(original, key=lambda r: r[1]["PARTNO"])
+    test.expect_records(original + [added] + [imported(r) for r in exported])
+
+
+def imported(record):
+    """A record as the export and the import of it bring it back: in index
+    order, no memo text, blank numbers as 0, and nothing in the fields that
+    the transfers leave out."""
+    values = dict(record[1])
+    for name, letter, _, _ in FIELDS:
+        if letter == "M":
+            values[name] = ""
+        elif name in UNSTORABLE:
+            values[name] = None
+        elif letter in "NF" and values[name] is None:
+            values[name] = 0
+    return False, values
