@@ -42,10 +42,16 @@ bool refused_version(std::uint8_t version) {
 }
 
 // The number of descriptor blocks the reader must see: whole 32-byte blocks
-// after the header, up to the first that begins with the terminator.
+// after the header, up to the first that begins with the terminator, and
+// within the header length of bytes 8 and 9 when it has room for one.
 int descriptor_blocks(const std::uint8_t* data, std::size_t size) {
+  std::size_t end = size;
+  if (size >= kBlock) {
+    const std::size_t stated = data[8] | static_cast<std::size_t>(data[9]) << 8;
+    if (stated >= 2 * kBlock && stated < end) end = stated;
+  }
   int n = 0;
-  for (std::size_t at = kBlock; at + kBlock <= size && data[at] != kTerminator; at += kBlock) ++n;
+  for (std::size_t at = kBlock; at + kBlock <= end && data[at] != kTerminator; at += kBlock) ++n;
   return n;
 }
 

@@ -237,10 +237,24 @@ TEST(StructureReader, KeepsTheVersionByteForWhatComesAfter) {
   }
 }
 
+// The header length in bytes 8 and 9, set to `stated`.
+std::vector<std::uint8_t> stating(std::vector<std::uint8_t> bytes, unsigned stated) {
+  bytes[8] = static_cast<std::uint8_t>(stated & 0xFF);
+  bytes[9] = static_cast<std::uint8_t>(stated >> 8);
+  return bytes;
+}
+
 // The bytes alone, with no console: what parse_structure makes of them.
 TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {
   std::vector<std::uint8_t> terminator_second = testing::dbf_bytes(testing::character_fields(2));
   terminator_second[64] = 13;
+  // Tables whose list of fields lacks its terminator, records behind it.
+  const std::vector<std::uint8_t> three = testing::dbf_bytes(testing::character_fields(3), 400);
+  std::vector<std::uint8_t> terminator_nul = three;
+  terminator_nul[32 + 3 * 32] = 0;
+  std::vector<std::uint8_t> terminator_left_out = three;
+  terminator_left_out.erase(terminator_left_out.begin() + 32 + 3 * 32);
+  terminator_left_out = stating(terminator_left_out, 32 + 3 * 32);
   std::vector<std::uint8_t> versioned = testing::dbf_bytes(testing::character_fields(1));
   versioned[0] = 0xF5;
   const struct {
@@ -263,6 +277,14 @@ TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {
       {"50 fields", testing::dbf_bytes(testing::character_fields(50)), false, 3, 50, false},
       {"51 fields", testing::dbf_bytes(testing::character_fields(51)), false, 3, 50, true},
       {"60 fields", testing::dbf_bytes(testing::character_fields(60)), false, 3, 50, true},
+      {"a NUL in place of the terminator", terminator_nul, false, 3, 3, false},
+      {"the records right after the descriptors", terminator_left_out, false, 3, 3, false},
+      {"a header stated one descriptor short", stating(three, 32 + 2 * 32 + 1), false, 3, 2, false},
+      {"a stated length too small for a descriptor", stating(terminator_nul, 63), false, 3, 15, false},
+      {"51 fields stated", stating(testing::dbf_bytes(testing::character_fields(60)), 32 + 51 * 32 + 1),
+       false, 3, 50, true},
+      {"50 fields stated", stating(testing::dbf_bytes(testing::character_fields(60)), 32 + 50 * 32 + 1),
+       false, 3, 50, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -308,16 +330,10 @@ TEST(ParseStructure, AFileCutAtAnyLengthKeepsTheWholeDescriptorsBeforeTheCut) {
   }
 }
 
-// The header length in bytes 8 and 9, set to `stated`.
-std::vector<std::uint8_t> stating(std::vector<std::uint8_t> bytes, unsigned stated) {
-  bytes[8] = static_cast<std::uint8_t>(stated & 0xFF);
-  bytes[9] = static_cast<std::uint8_t>(stated >> 8);
-  return bytes;
-}
-
 // The descriptors come in two reads when the header states its length, and in
-// a third at most when it does not; never beyond the 51st block. Whatever the
-// stated length, the bytes read parse as the whole file does.
+// a third at most when it does not; never beyond the 51st block nor past the
+// header's stated end. Whatever the stated length, the bytes read parse as the
+// whole file does.
 TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
   const std::vector<std::uint8_t> three = testing::dbf_bytes(testing::character_fields(3), 4096);
   const std::vector<std::uint8_t> fifty = testing::dbf_bytes(testing::character_fields(50), 4096);
@@ -328,6 +344,8 @@ TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
   backlink = stating(backlink, 32 + 3 * 32 + 1 + 263);
   backlink.insert(backlink.end(), 4096, ' ');
   const std::vector<std::uint8_t> cut(three.begin(), three.begin() + 32 + 2 * 32 + 5);
+  std::vector<std::uint8_t> no_terminator = three;
+  no_terminator[32 + 3 * 32] = 0;
   const struct {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -341,8 +359,9 @@ TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
       {"sixty fields", sixty, 2, 32 + 51 * 32},
       {"a header run on past its terminator", backlink, 2, 32 + 3 * 32 + 288},
       {"stated length 0", stating(three, 0), 3, 32 + 51 * 32},
-      {"stated length one descriptor short", stating(three, 32 + 2 * 32 + 1), 3, 32 + 51 * 32},
+      {"stated length one descriptor short", stating(three, 32 + 2 * 32 + 1), 2, 32 + 3 * 32},
       {"stated length 65535", stating(three, 65535), 2, 32 + 51 * 32},
+      {"no terminator before the stated end", no_terminator, 2, 32 + 3 * 32 + 32},
       {"cut inside the third descriptor", cut, 3, cut.size()},
   };
   for (const auto& c : cases) {

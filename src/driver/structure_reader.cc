@@ -35,13 +35,29 @@ bool read_up_to(DatabaseFile& file, std::vector<std::uint8_t>& bytes, std::size_
   return true;
 }
 
+// The header length the table states (bytes 8 and 9 of the header).
+std::size_t stated_header_length(const std::vector<std::uint8_t>& bytes) {
+  return bytes[8] | static_cast<std::size_t>(bytes[9]) << 8;
+}
+
+// Where the descriptors must end, at the latest: the records begin where the
+// header says it ends, so a table whose list of fields lacks its terminator
+// has none past that point, and the engines see none there. A stated length
+// too small for one descriptor says nothing.
+std::size_t descriptors_end(const std::vector<std::uint8_t>& bytes) {
+  const std::size_t stated = stated_header_length(bytes);
+  return stated >= 2 * kBlockSize ? stated : static_cast<std::size_t>(-1);
+}
+
 // True when the whole blocks after the header already end the list: one
-// begins with the terminator, or there are as many as can matter.
+// begins with the terminator, there are as many as can matter, or the next
+// would pass the header's end.
 bool list_is_whole(const std::vector<std::uint8_t>& bytes) {
   std::size_t blocks = 0;
-  for (std::size_t at = kBlockSize; at + kBlockSize <= bytes.size(); at += kBlockSize, ++blocks)
+  std::size_t at = kBlockSize;
+  for (; at + kBlockSize <= bytes.size(); at += kBlockSize, ++blocks)
     if (bytes[at] == kHeaderTerminator) return true;
-  return blocks >= kMostBlocks;
+  return blocks >= kMostBlocks || at + kBlockSize > descriptors_end(bytes);
 }
 
 FieldDescriptor descriptor_from(const std::uint8_t* block) {
@@ -78,7 +94,9 @@ ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
     return parsed;
   }
   parsed.version = bytes[0];
-  for (std::size_t at = kBlockSize; at + kBlockSize <= bytes.size(); at += kBlockSize) {
+  const std::size_t end = descriptors_end(bytes);
+  for (std::size_t at = kBlockSize; at + kBlockSize <= std::min(end, bytes.size());
+       at += kBlockSize) {
     if (bytes[at] == kHeaderTerminator) break;
     if (parsed.fields.count == FieldTable::kMaxFields) {
       parsed.too_many = true;
@@ -93,11 +111,10 @@ std::vector<std::uint8_t> read_structure_bytes(DatabaseFile& file) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kMostBytes);
   if (!read_up_to(file, bytes, kBlockSize)) return bytes;
-  // The header length the table states (bytes 8 and 9) says how many blocks
-  // the descriptors and the terminator take, so that one more read fetches
-  // them all. It only sizes the reads: the blocks themselves end the list,
-  // and when the length understates them the rest is read after.
-  std::size_t stated = bytes[8] | static_cast<std::size_t>(bytes[9]) << 8;
+  // The header length the table states says how many blocks the
+  // descriptors and the terminator take, so that one more read fetches them
+  // all; when it is too small to say, the rest is read after.
+  std::size_t stated = stated_header_length(bytes);
   std::size_t blocks = stated > kBlockSize ? (stated - kBlockSize + kBlockSize - 1) / kBlockSize : 1;
   blocks = std::min(blocks, kMostBlocks);
   if (!read_up_to(file, bytes, kBlockSize * (1 + blocks))) return bytes;
