@@ -28,6 +28,9 @@ FieldTable table_of(std::initializer_list<Field> given) {
 
 const FieldTable kPlain = table_of({{"NAME", 'C'}, {"SINCE", 'D'}});
 const FieldTable kWithMemo = table_of({{"NAME", 'C'}, {"NOTES", 'M'}});
+const std::string kDbaseCannotUse =
+    " has a name that dBASE III Plus cannot use (a letter, then letters, digits and _): "
+    "SHOP.PRG stops where it names the field";
 
 TEST(CompatibilityNotes, TablesThatDbaseThreePlusCannotOpenAreNamed) {
   const std::string cannot_open = " table: dBASE III Plus cannot open it";
@@ -148,11 +151,42 @@ TEST(CompatibilityNotes, EachFieldOfATypeDbaseThreePlusDoesNotKnow) {
             (Lines{"talvenor: field 3 AMOUNT has type F, which dBASE III Plus does not know",
                    "talvenor: field 7 COUNT has type I, which dBASE III Plus does not know",
                    "talvenor: field 8 _NullFlags has type 0, which dBASE III Plus does not know",
+                   "talvenor: field 8 _NullFlags" + kDbaseCannotUse,
                    "talvenor: field 9 LOWER has type c, which dBASE III Plus does not know",
                    "talvenor: field 10 ZERO has type \\x00, which dBASE III Plus does not know",
                    "talvenor: field 11 A\\x1B[2J has type \\x07, which dBASE III Plus does not "
                    "know",
+                   "talvenor: field 11 A\\x1B[2J" + kDbaseCannotUse,
                    "talvenor: field 12 HIGH has type \\xE9, which dBASE III Plus does not know"}));
+}
+
+// A program names a field as it names a variable; a field whose name is
+// something else (written by a program of today: a hyphen, UTF-8) stops it.
+TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
+  FieldTable fields = table_of({{"CODE", 'C'},
+                                {"marker-col", 'C'},
+                                {"x_2", 'N'},
+                                {"_FLAGS", 'C'},
+                                {"2ND", 'C'},
+                                {"", 'C'},
+                                {"\xd0\x9f\xd0\x9b", 'C'},
+                                {"A B", 'C'}});
+  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields),
+            (Lines{"talvenor: field 2 marker-col" + kDbaseCannotUse,
+                   "talvenor: field 4 _FLAGS" + kDbaseCannotUse,
+                   "talvenor: field 5 2ND" + kDbaseCannotUse,
+                   "talvenor: field 6 " + kDbaseCannotUse,
+                   "talvenor: field 7 \\xD0\\x9F\\xD0\\x9B" + kDbaseCannotUse,
+                   "talvenor: field 8 A B" + kDbaseCannotUse}));
+  const std::string harbour =
+      " has a name that Harbour cannot use (a letter or _, then letters, digits and _): "
+      "SHOP.PRG does not compile";
+  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields, Dialect::kHarbour),
+            (Lines{"talvenor: field 2 marker-col" + harbour,
+                   "talvenor: field 5 2ND" + harbour,
+                   "talvenor: field 6 " + harbour,
+                   "talvenor: field 7 \\xD0\\x9F\\xD0\\x9B" + harbour,
+                   "talvenor: field 8 A B" + harbour}));
 }
 
 TEST(CompatibilityNotes, AllTogetherInTheirOrder) {

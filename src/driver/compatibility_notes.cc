@@ -29,6 +29,33 @@ std::string shown(std::string_view text) {
   return out;
 }
 
+// A program names a field as it names a variable: a letter (in Harbour also
+// an underscore), then letters, digits and underscores, in ASCII.
+bool usable_field_name(const FieldDescriptor& f, Dialect dialect) {
+  const std::string_view name(f.name);
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    const bool underscore = c == '_';
+    if (i == 0 ? !(letter || (underscore && dialect == Dialect::kHarbour))
+               : !(letter || digit || underscore))
+      return false;
+  }
+  return true;
+}
+
+std::string unusable_name_note(int number, const FieldDescriptor& f, Dialect dialect,
+                               const DatabaseNames& names) {
+  const std::string field = "talvenor: field " + std::to_string(number) + " " + shown(f.name);
+  if (dialect == Dialect::kHarbour)
+    return field + " has a name that Harbour cannot use (a letter or _, then letters, digits "
+                   "and _): " + shown(names.program_file) + " does not compile";
+  return field + " has a name that dBASE III Plus cannot use (a letter, then letters, digits "
+                 "and _): " + shown(names.program_file) + " stops where it names the field";
+}
+
 bool has_memo_field(const FieldTable& fields) {
   for (int i = 1; i <= fields.count; ++i)
     if (field_type(fields.field(i)).memo) return true;
@@ -51,10 +78,13 @@ std::vector<std::string> harbour_notes(const DatabaseNames& names, const TableVe
       notes.push_back(table + shown(names.program_file) + " opens it with Harbour's DBFCDX driver");
   }
   for (int i = 1; i <= fields.count; ++i) {
-    if (!hidden_from_harbour(fields.field(i))) continue;
-    notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(fields.field(i).name) +
-                    " is left out of " + shown(names.program_file) +
-                    ": Harbour keeps it from programs");
+    if (hidden_from_harbour(fields.field(i))) {
+      notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(fields.field(i).name) +
+                      " is left out of " + shown(names.program_file) +
+                      ": Harbour keeps it from programs");
+    } else if (!usable_field_name(fields.field(i), Dialect::kHarbour)) {
+      notes.push_back(unusable_name_note(i, fields.field(i), Dialect::kHarbour, names));
+    }
   }
   return notes;
 }
@@ -86,9 +116,11 @@ std::vector<std::string> compatibility_notes(const DatabaseNames& names, std::ui
   }
   for (int i = 1; i <= fields.count; ++i) {
     const FieldDescriptor& f = fields.field(i);
-    if (field_type(f).known_to_dbase) continue;
-    notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(f.name) + " has type " +
-                    shown(std::string_view(&f.type, 1)) + ", which dBASE III Plus does not know");
+    if (!field_type(f).known_to_dbase)
+      notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(f.name) + " has type " +
+                      shown(std::string_view(&f.type, 1)) + ", which dBASE III Plus does not know");
+    if (!usable_field_name(f, Dialect::kDbase))
+      notes.push_back(unusable_name_note(i, f, Dialect::kDbase, names));
   }
   return notes;
 }

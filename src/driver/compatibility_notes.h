@@ -15,11 +15,12 @@ namespace talvenor {
 // program: a table written by a program dBASE III Plus cannot read (and,
 // when its memo fields are in NAME.FPT, that the program file looks for
 // NAME.DBT), a name that is no DOS file name, and each field of a type
-// dBASE III Plus does not know. For a program in Harbour's dialect instead:
-// which of Harbour's drivers opens a foreign table or that none does, and the
-// fields left out of the program because Harbour keeps them from programs,
-// and a database file found under a name in mixed case, which the program
-// asks for in upper case.
+// dBASE III Plus does not know or with a name that a program cannot use. For
+// a program in Harbour's dialect instead: which of Harbour's drivers opens a
+// foreign table or that none does, the fields left out of the program
+// because Harbour keeps them from programs, the fields with a name that
+// Harbour cannot use, and a database file found under a name in mixed case,
+// which the program asks for in upper case.
 // Bytes outside printable ASCII in a name are shown as \xHH. No line ends
 // with a line break.
 std::vector<std::string> compatibility_notes(const DatabaseNames& names, std::uint8_t version,
