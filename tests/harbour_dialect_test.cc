@@ -300,5 +300,52 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
   EXPECT_EQ(transfers(generated("STOCK", fields, 1, write_utility_procedure)), whole);
 }
 
+// Harbour opens tables with fields of types dBASE III Plus does not know: their
+// variables are made with the others, or they would end with the procedure
+// that first sets them, and _BLNK takes their blank values from the record
+// past the last. A name of 11 characters is the 10 that Harbour reads.
+TEST(HarbourDialect, FieldsOfOtherTypesAndLongNames) {
+  FieldTable fields = make_fields({{"CODE", 'C', 6, 0},
+                                   {"STAMP", 'T', 8, 0},
+                                   {"ELEVENCHARS", 'N', 5, 0},
+                                   {"NOTES", 'M', 10, 0}});
+  std::vector<std::string> declared;
+  for (const std::string& line :
+       lines_of(generated("SHOP", fields, 1, write_declarations_section, kHarbour)))
+    if (line.rfind("\tSHOP_", 0) == 0) declared.push_back(line);
+  EXPECT_EQ(declared, (std::vector<std::string>{
+                          "\tSHOP_AFLAG = .F.\t&&\tAdd Flag",
+                          "\tSHOP_DFLAG = .F.\t&&\tDelete Flag",
+                          "\tSHOP_1 = SPACE(0)\t&&\tVariable for Field 1  CODE",
+                          "\tSHOP_2 = NIL\t&&\tVariable for Field 2  STAMP",
+                          "\tSHOP_3 = 00000\t&&\tVariable for Field 3  ELEVENCHAR",
+                          "\tSHOP_4 = SPACE(0)\t&&\tVariable for Field 4  NOTES",
+                      }));
+  EXPECT_EQ(generated("SHOP", fields, 1, write_blank_procedure, kHarbour),
+            SECTION_SEPARATOR
+            "\nPROCEDURE SHOP_BLNK\t\t&& Blanks to Variables\n"
+            "\n\tBLNK_REC = RECNO()\t&& Fields of other types: their blank"
+            "\n\tGO LASTREC() + 1\t&& values from the record past the last"
+            "\n\tSHOP_1       =   SPACE(6 )\t&& Character Field"
+            "\n\tSHOP_2       =   SHOP->STAMP"
+            "\n\tSHOP_3       =   0\t\t&& Numeric Field"
+            "\n*\tSHOP_4        \t\t\t&& Memo Field are NOT Assigned"
+            "\n\tGO BLNK_REC");
+  EXPECT_EQ(generated("SHOP", fields, 1, write_vout_procedure, kHarbour),
+            SECTION_SEPARATOR
+            "\nPROCEDURE SHOP_VOUT\t\t&& Variables OUT to dbf"
+            "\n*\t\t\t\tMemo Fields are Not effected\n"
+            "\n\tREPLACE SHOP->CODE        WITH SHOP_1"
+            "\n\tREPLACE SHOP->STAMP       WITH SHOP_2"
+            "\n\tREPLACE SHOP->ELEVENCHAR  WITH SHOP_3");
+  // The dBASE III Plus program as before: no variable of its own, no blank.
+  EXPECT_EQ(generated("SHOP", fields, 1, write_blank_procedure),
+            SECTION_SEPARATOR
+            "\nPROCEDURE SHOP_BLNK\t\t&& Blanks to Variables\n"
+            "\n\tSHOP_1       =   SPACE(6 )\t&& Character Field"
+            "\n\tSHOP_3       =   0.\t\t&& Numeric Field"
+            "\n*\tSHOP_4        \t\t\t&& Memo Field are NOT Assigned");
+}
+
 }  // namespace
 }  // namespace talvenor

@@ -58,11 +58,28 @@ void write_get_procedure(const GeneratorContext& ctx) { write_form_procedure(ctx
 
 void write_say_procedure(const GeneratorContext& ctx) { write_form_procedure(ctx, kSay); }
 
+// Harbour opens tables with fields of types that dBASE III Plus does not
+// know, and has no literal for their blank values: the record past the last
+// holds them, so _BLNK takes them from there and goes back.
+constexpr const char* kBlankRecordStart =
+    "\n\tBLNK_REC = RECNO()\t&& Fields of other types: their blank"
+    "\n\tGO LASTREC() + 1\t&& values from the record past the last";
+constexpr const char* kBlankRecordEnd = "\n\tGO BLNK_REC";
+
+bool blanked_from_the_record_past_the_last(const GeneratorContext& ctx, int i) {
+  return ctx.harbour() && !ctx.type(i).memo && ctx.type(i).blank == nullptr;
+}
+
 void write_blank_procedure(const GeneratorContext& ctx) {
   // PROCEDURE <prefix>_BLNK: an empty or default value into each variable;
-  // memo fields are named in a comment, fields of other letters left out.
+  // memo fields are named in a comment, fields of other letters left out
+  // (in Harbour, blanked from the record past the last).
   ctx.out.separator();
   ctx.write_block("\nPROCEDURE {P}_BLNK\t\t&& Blanks to Variables\n");
+  bool other_types = false;
+  for (int i = 1; i <= ctx.field_count(); ++i)
+    other_types = other_types || blanked_from_the_record_past_the_last(ctx, i);
+  if (other_types) ctx.write_block(kBlankRecordStart);
   for (int i = 1; i <= ctx.field_count(); ++i) {
     const FieldType& t = ctx.type(i);
     const char* memvar = ctx.memvar(i).c_str();
@@ -70,7 +87,10 @@ void write_blank_procedure(const GeneratorContext& ctx) {
       ctx.out.emit("\n*\t%-12s  \t\t\t&& Memo Field are NOT Assigned", memvar);
     else if (t.blank != nullptr)
       ctx.out.emit("\n\t%-12s =   %s", memvar, field_text(t.blank, ctx.field(i), ctx.dialect()).c_str());
+    else if (blanked_from_the_record_past_the_last(ctx, i))
+      ctx.out.emit("\n\t%-12s =   %s->%s", memvar, ctx.name(), ctx.field(i).name);
   }
+  if (other_types) ctx.write_block(kBlankRecordEnd);
 }
 
 void write_vin_procedure(const GeneratorContext& ctx) {

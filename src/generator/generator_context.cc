@@ -96,6 +96,7 @@ GeneratorContext make_generator_context(const DatabaseNames& names, const FieldT
                             target,             out};
   // The fields Harbour keeps from programs are left out of the program, and
   // the others numbered without them (unless the user chose one as the key).
+  constexpr std::size_t kHarbourFieldNameLength = 10;
   FieldTable shown;
   int shown_index = index_field;
   for (int i = 1; i <= fields.count; ++i) {
@@ -103,7 +104,11 @@ GeneratorContext make_generator_context(const DatabaseNames& names, const FieldT
       if (i < index_field) --shown_index;
       continue;
     }
-    shown.fields[shown.count++] = fields.field(i);
+    FieldDescriptor& f = shown.fields[shown.count++];
+    f = fields.field(i);
+    // Harbour reads at most 10 characters of a field's name, as dBASE
+    // III Plus writes them: the program names the field as Harbour does.
+    f.name[kHarbourFieldNameLength] = '\0';
   }
   return GeneratorContext{names.database,
                           harbour_prefix(names.prefix),

@@ -77,13 +77,17 @@ constexpr const char* kTopLevelBody =
     "\n";
 
 // The memory variable of field i with its starting value and a comment; a
-// field whose type has no starting value gets no line.
+// field whose type has no starting value gets no line. Harbour opens tables
+// with such fields: there the variable is made here, with no value until
+// _VIN or _BLNK gives it one (made in those, it would end with them).
 void write_field_declaration(const GeneratorContext& ctx, int i) {
   const FieldDescriptor& f = ctx.field(i);
   const FieldType& t = ctx.type(i);
-  if (t.declaration == nullptr) return;
+  const char* declaration = t.declaration;
+  if (declaration == nullptr && ctx.harbour()) declaration = "NIL";
+  if (declaration == nullptr) return;
   ctx.out.emit("\n\t%s = %s\t&&\tVariable for Field %-2d %s", ctx.memvar(i).c_str(),
-               field_text(t.declaration, f, ctx.dialect()).c_str(), i, f.name);
+               field_text(declaration, f, ctx.dialect()).c_str(), i, f.name);
 }
 
 }  // namespace
