@@ -27,13 +27,15 @@ import struct
 
 DBASE_III = 0x03            # a dBASE III table without a memo file
 DBASE_III_MEMO = 0x83       # with its memo file NAME.DBT
+VISUAL_FOXPRO = 0x30        # a Visual FoxPro table: a backlink after the
+BACKLINK = 263              # terminator, I and T fields in binary
 FILE_DATE = (88, 6, 15)     # 1988-06-15: a fixed date keeps the output the same
 TERMINATOR = b"\x0d"
 END_OF_FILE = b"\x1a"
 
 
-def header_length(fields):
-    return 32 + 32 * len(fields) + 1
+def header_length(fields, version=DBASE_III):
+    return 32 + 32 * len(fields) + 1 + (BACKLINK if version == VISUAL_FOXPRO else 0)
 
 
 def record_length(fields):
@@ -43,12 +45,18 @@ def record_length(fields):
 def header(fields, version=DBASE_III, record_count=0, date=FILE_DATE):
     """The header, the field descriptors and the terminator."""
     out = bytearray(struct.pack("<B3BIHH20x", version, *date, record_count,
-                                header_length(fields), record_length(fields)))
+                                header_length(fields, version), record_length(fields)))
+    offset = 1
     for name, letter, length, decimals in fields:
-        out += struct.pack("<11sc4xBB14x", name.encode("ascii"),
-                           letter.encode("ascii"), length, decimals)
+        # Visual FoxPro keeps each field's offset in the record.
+        where = offset if version == VISUAL_FOXPRO else 0
+        out += struct.pack("<11scIBB14x", name.encode("ascii"),
+                           letter.encode("ascii"), where, length, decimals)
+        offset += length
     out += TERMINATOR
-    assert len(out) == header_length(fields)
+    if version == VISUAL_FOXPRO:
+        out += bytes(BACKLINK)
+    assert len(out) == header_length(fields, version)
     return bytes(out)
 
 
@@ -69,12 +77,22 @@ DBT_BLOCK = 512             # a dBASE III memo file's block size
 FPT_BLOCK = 64              # FoxPro's default memo block size
 FPT_HEADER = 512            # bytes before the first FoxPro memo block
 FPT_TEXT = 1                # FoxPro memo block type: text
+JULIAN_DAY_OF_ORDINAL_0 = 1721425   # date.toordinal() + this: the Julian day
 
 
 def field_text(letter, length, decimals, value):
     """One value as the fixed-width bytes a record stores: C a str, N and F
     a number (None: blank), D "YYYYMMDD" ("" or None: blank), L a bool
-    (None: "?"), M a memo block number (None: blank)."""
+    (None: "?"), M a memo block number (None: blank); Visual FoxPro's I an
+    int stored in 4 bytes and T a datetime.datetime (None: blank) in 8, the
+    Julian day and the milliseconds of the day."""
+    if letter == "I":
+        return struct.pack("<i", value or 0)
+    if letter == "T":
+        if value is None:
+            return bytes(8)
+        ms = ((value.hour * 60 + value.minute) * 60 + value.second) * 1000
+        return struct.pack("<ii", value.toordinal() + JULIAN_DAY_OF_ORDINAL_0, ms)
     if letter == "C":
         text = value.ljust(length)
     elif letter in "NF":
