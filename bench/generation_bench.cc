@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
-#include <vector>
 
 #include "records/database_names.h"
 #include "records/field_table.h"
@@ -48,14 +46,12 @@ void BM_WriteProgram(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const talvenor::FieldTable fields = make_fields(n);
   const talvenor::DatabaseNames names = talvenor::derive_names("BIG");
-  const std::vector<std::string> memvars = talvenor::make_memvar_names(names.database, n);
   std::int64_t bytes = 0;
   for (auto _ : state) {
     // A fresh sink each time: the string growth is part of the real run.
     talvenor::StringSink sink;
     talvenor::ProgramWriter out(sink);
-    talvenor::GeneratorContext ctx =
-        talvenor::make_generator_context(names, fields, memvars, 1, out);
+    talvenor::GeneratorContext ctx = talvenor::make_generator_context(names, fields, 1, out);
     talvenor::write_program(ctx);
     benchmark::DoNotOptimize(sink.text().data());
     bytes += static_cast<std::int64_t>(sink.text().size());

@@ -72,10 +72,9 @@ void generate(const talvenor::DatabaseNames& names, const talvenor::FieldTable& 
 
   talvenor::StringSink sink;
   talvenor::ProgramWriter out(sink);
-  std::vector<std::string> memvars = talvenor::make_memvar_names(names.database, fields.count);
-  check(memvars.size() == static_cast<std::size_t>(fields.count), "one memory variable a field");
-  talvenor::GeneratorContext ctx =
-      talvenor::make_generator_context(names, fields, memvars, index_field, out);
+  talvenor::GeneratorContext ctx = talvenor::make_generator_context(names, fields, index_field, out);
+  check(ctx.memvar_names.size() == static_cast<std::size_t>(fields.count),
+        "one memory variable a field");
   talvenor::write_program(ctx);
   check(count_of(sink.text(), talvenor::ProgramWriter::kSectionSeparator) == kSeparators,
         "31 section separators");

@@ -60,8 +60,7 @@ inline std::string generated(const std::string& database_name, const FieldTable&
   StringSink sink;
   ProgramWriter out(sink);
   DatabaseNames names = derive_names(database_name);
-  GeneratorContext ctx = make_generator_context(
-      names, fields, make_memvar_names(names.database, fields.count), index_field, out, target);
+  GeneratorContext ctx = make_generator_context(names, fields, index_field, out, target);
   write(ctx);
   return sink.text();
 }

@@ -35,8 +35,7 @@ struct LoggedRun {
   void generate(const TempDir& dir, const std::string& name, const FieldTable& fields) {
     DatabaseNames names = derive_names(name);
     try {
-      generate_program_file(console, dir.path(), names, fields,
-                            make_memvar_names(names.database, fields.count), 1);
+      generate_program_file(console, dir.path(), names, fields, 1);
     } catch (const ProgramStop& stop) {
       status = stop.status;
     }

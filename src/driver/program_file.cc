@@ -12,8 +12,7 @@
 namespace talvenor {
 
 void generate_program_file(Console& console, const std::string& directory,
-                           const DatabaseNames& names, const FieldTable& fields,
-                           const std::vector<std::string>& memvar_names, int index_field,
+                           const DatabaseNames& names, const FieldTable& fields, int index_field,
                            const ProgramTarget& target) {
   const char* program_file = names.program_file.c_str();
   ReplacementFile file;
@@ -23,8 +22,7 @@ void generate_program_file(Console& console, const std::string& directory,
   }
   DosTextFile text(file.fd());
   ProgramWriter out(text);
-  GeneratorContext ctx =
-      make_generator_context(names, fields, memvar_names, index_field, out, target);
+  GeneratorContext ctx = make_generator_context(names, fields, index_field, out, target);
   console.print("\n\n\t\tTalvenor Preparing  => %s ", program_file);
   write_program(ctx);
   // Committed before the completion message: only a file that is whole on

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "console/console.h"
 #include "records/database_names.h"
@@ -16,8 +15,7 @@ namespace talvenor {
 // opened or not everything could be written to it; the previous file is then
 // as it was.
 void generate_program_file(Console& console, const std::string& directory,
-                           const DatabaseNames& names, const FieldTable& fields,
-                           const std::vector<std::string>& memvar_names, int index_field,
+                           const DatabaseNames& names, const FieldTable& fields, int index_field,
                            const ProgramTarget& target = {});
 
 }  // namespace talvenor

@@ -24,14 +24,12 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     Structure structure = read_structure(console, *selection.file, selection.names);
     selection.file.reset();
     int index_field = choose_index_field(console, structure.fields, structure.last_row + 2);
-    std::vector<std::string> memvars =
-        make_memvar_names(selection.names.database, structure.fields.count);
     const TableVersion* written_by = find_table_version(structure.version);
     const bool foxpro = written_by && written_by->harbour == HarbourDriver::Dbfcdx;
     ProgramTarget target{dialect, foxpro ? TableFormat::kFoxPro : TableFormat::kDbase,
                          file_case_of(selection.found_name)};
-    generate_program_file(console, directory, selection.names, structure.fields, memvars,
-                          index_field, target);
+    generate_program_file(console, directory, selection.names, structure.fields, index_field,
+                          target);
     RunResult done;
     for (const std::string& note :
          compatibility_notes(selection.names, structure.version, structure.fields, dialect,

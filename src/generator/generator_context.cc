@@ -86,14 +86,19 @@ int count_memo_fields(const FieldTable& fields) {
 }
 
 GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
-                                        const std::vector<std::string>& memvar_names,
                                         int index_field, ProgramWriter& out,
                                         const ProgramTarget& target) {
   if (target.dialect != Dialect::kHarbour)
-    return GeneratorContext{names.database,     names.prefix, names.database_file,
-                            names.program_file, fields,       memvar_names,
-                            index_field,        count_memo_fields(fields),
-                            target,             out};
+    return GeneratorContext{names.database,
+                            names.prefix,
+                            names.database_file,
+                            names.program_file,
+                            fields,
+                            make_memvar_names(names.database, fields.count),
+                            index_field,
+                            count_memo_fields(fields),
+                            target,
+                            out};
   // The fields Harbour keeps from programs are left out of the program, and
   // the others numbered without them (unless the user chose one as the key).
   constexpr std::size_t kHarbourFieldNameLength = 10;

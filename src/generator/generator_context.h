@@ -35,11 +35,12 @@ struct GeneratorContext {
   bool harbour() const { return target.dialect == Dialect::kHarbour; }
 
   bool foxpro() const { return target.format == TableFormat::kFoxPro; }
+  // Field i can hold a value in the program's engine (Harbour holds none in
+  // some numeric fields that dBASE III Plus never makes).
+  bool storable(int i) const { return !harbour() || storable_in_harbour(field(i)); }
   // Field i goes into and comes from the text files of the utility menu:
-  // memo fields do not, nor, in Harbour, a field it cannot hold a value in.
-  bool transferred(int i) const {
-    return !type(i).memo && (!harbour() || storable_in_harbour(field(i)));
-  }
+  // memo fields do not, nor a field that cannot hold a value.
+  bool transferred(int i) const { return !type(i).memo && storable(i); }
 
   // Writes a fixed block of program text as it stands, with {P} replaced by
   // the procedure prefix, {N} by the database name, {PRG} by the program file
@@ -57,8 +58,10 @@ struct GeneratorContext {
 
 int count_memo_fields(const FieldTable& fields);
 
+// The context of one program file: the fields the program works with (in
+// Harbour's dialect without those Harbour keeps from programs) and their
+// memory variable names.
 GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
-                                        const std::vector<std::string>& memvar_names,
                                         int index_field, ProgramWriter& out,
                                         const ProgramTarget& target = {});
 
