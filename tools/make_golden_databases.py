@@ -45,7 +45,7 @@ DATABASES["ALLTYPES"] = [
     ("ORDERED",    "D",   8, 0),   # 7
     ("PAID",       "L",   1, 0),   # 8
     ("NOTES",      "M",  10, 0),   # 9
-    ("WEIGHT",     "F",  12, 4),   # 10: a type letter Talvenor does not know
+    ("WEIGHT",     "F",  12, 4),   # 10: dBASE IV's F, numeric to the program
     ("X",          "C",   1, 0),   # 11: one-character name
     ("ZIP",        "C",   5, 0),   # 12
     ("STATE",      "C",   2, 0),   # 13
@@ -68,7 +68,7 @@ DATABASES["ALLTYPES"] = [
     ("RUSH",       "L",   1, 0),   # 30
     ("BIN",        "C",   4, 0),   # 31
     ("ONHAND",     "N",   7, 0),   # 32
-    ("DIMENSION",  "F",   8, 2),   # 33: unknown letter again
+    ("DIMENSION",  "F",   8, 2),   # 33: F again
     ("COLOR",      "C",  10, 0),   # 34
     ("DISCOUNT",   "N",   4, 1),   # 35
     ("COUNTED",    "D",   8, 0),   # 36

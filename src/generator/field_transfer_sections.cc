@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/form_layout.h"
+#include "generator/record_lock.h"
 
 namespace talvenor {
 
@@ -111,8 +112,7 @@ void write_vout_procedure(const GeneratorContext& ctx) {
   for (int i = 1; i <= ctx.field_count(); ++i) {
     if (ctx.type(i).memo) continue;
     // A field that Harbour cannot store a value in would stop every save.
-    const bool storable = !ctx.harbour() || storable_in_harbour(ctx.field(i));
-    ctx.out.emit("\n%s\tREPLACE %s->%-12sWITH %s", storable ? "" : "*", ctx.name(),
+    ctx.out.emit("\n%s\tREPLACE %s->%-12sWITH %s", ctx.storable(i) ? "" : "*", ctx.name(),
                  ctx.field(i).name, ctx.memvar(i).c_str());
   }
 }
@@ -122,13 +122,8 @@ void write_memo_procedure(const GeneratorContext& ctx) {
   // record and shows each memo field in a window; only a text the user
   // changed is written back.
   ctx.out.separator();
-  ctx.write_block("\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n"
-                  "\n*\tRequest Locking on this Record"
-                  "\n\tIF .NOT. LOCK()"
-                  "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\""
-                  "\n\t\tRETURN"
-                  "\n\tENDIF"
-                  "\n");
+  ctx.write_block("\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n");
+  ctx.write_block(kLockOrReturn);
   for (int i = 1; i <= ctx.field_count(); ++i) {
     if (!ctx.type(i).memo) continue;
     const char* name = ctx.field(i).name;

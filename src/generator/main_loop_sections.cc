@@ -125,10 +125,6 @@ constexpr const char* kPackProcedure =
     "\n\t\t@ 23,00 CLEAR"
     "\n\tENDIF";
 
-}  // namespace
-
-namespace {
-
 void write_menu_case(const GeneratorContext& ctx, const MenuCase& c) {
   ctx.out.emit("\n\t\t\tCASE MENU_SEL = \"%c\"", c.letter);
   ctx.write_block(c.action);

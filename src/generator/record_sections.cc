@@ -1,6 +1,7 @@
 #include "generator/record_sections.h"
 
 #include "generator/form_layout.h"
+#include "generator/record_lock.h"
 
 namespace talvenor {
 
@@ -39,19 +40,11 @@ constexpr const char* kAddProcedureTail =
     "\n\t\tENDIF"
     "\n\tENDIF";
 
-// Editing and deleting both begin by locking the current record, or give up.
-#define LOCK_OR_RETURN                                  \
-  "\n*\tRequest Locking on this Record"                 \
-  "\n\tIF .NOT. LOCK()"                                 \
-  "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\"" \
-  "\n\t\tRETURN"                                        \
-  "\n\tENDIF"                                           \
-  "\n"
-
-// PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
-constexpr const char* kEditProcedure =
-    "\nPROCEDURE {P}_EDIT\t\t&& Edit Record\n"
-    LOCK_OR_RETURN
+// PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it
+// back; the lock stands between the blocks.
+constexpr const char* kEditProcedureHead =
+    "\nPROCEDURE {P}_EDIT\t\t&& Edit Record\n";
+constexpr const char* kEditProcedureTail =
     "\n\tDO {P}_VIN"
     "\n\tDO {P}_GET"
     "\n\tREAD"
@@ -62,18 +55,16 @@ constexpr const char* kEditProcedure =
 
 // PROCEDURE <prefix>_DEL: locks the current record, deletes it and raises the
 // delete flag.
-constexpr const char* kDeleteProcedure =
+constexpr const char* kDeleteProcedureHead =
     "\nPROCEDURE {P}_DEL\t\t&& Delete Record\n"
-    "\n"
-    LOCK_OR_RETURN
+    "\n";
+constexpr const char* kDeleteProcedureTail =
     "\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \""
     "\n\tIF OK"
     "\n\t\tDELETE"
     "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
     "\n\t\tDO BACK"
     "\n\tENDIF";
-
-#undef LOCK_OR_RETURN
 
 // PROCEDURE <prefix>_SEEK: reads a key value for the index field and seeks it
 // in the index; the key's GET and SEEK lines stand between the blocks.
@@ -115,12 +106,16 @@ void write_add_procedure(const GeneratorContext& ctx) {
 
 void write_edit_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
-  ctx.write_block(kEditProcedure);
+  ctx.write_block(kEditProcedureHead);
+  ctx.write_block(kLockOrReturn);
+  ctx.write_block(kEditProcedureTail);
 }
 
 void write_delete_procedure(const GeneratorContext& ctx) {
   ctx.out.separator();
-  ctx.write_block(kDeleteProcedure);
+  ctx.write_block(kDeleteProcedureHead);
+  ctx.write_block(kLockOrReturn);
+  ctx.write_block(kDeleteProcedureTail);
 }
 
 void write_seek_procedure(const GeneratorContext& ctx) {
