@@ -153,3 +153,17 @@ def fpt(memos, block_size=FPT_BLOCK):
     struct.pack_into(">I", out, 0, len(out) // block_size)
     struct.pack_into(">H", out, 6, block_size)
     return bytes(out), numbers
+
+
+def table_with_memos(fields, rows, version):
+    """A whole database file whose rows hold memo fields' texts (None: no
+    memo) in their places, and its memo file: NAME.FPT for FOXPRO_MEMO,
+    NAME.DBT otherwise. Returns (table bytes, memo file bytes)."""
+    rows = [list(row) for row in rows]
+    memo_columns = [n for n, (_, letter, _, _) in enumerate(fields) if letter == "M"]
+    memo_file, blocks = (fpt if version == FOXPRO_MEMO else dbt)(
+        row[n] for row in rows for n in memo_columns)
+    blocks = iter(blocks)
+    records = [record(fields, [next(blocks) if n in memo_columns else value
+                               for n, value in enumerate(row)]) for row in rows]
+    return table(fields, records, version), memo_file

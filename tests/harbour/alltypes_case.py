@@ -11,7 +11,6 @@ NAME = "ALLTYPES"
 INDEX = 25                     # PARTNO
 MENU = main_menu(memo_fields=True)
 FIELDS = make_golden_databases.DATABASES["ALLTYPES"]
-MEMOS = [name for name, letter, _, _ in FIELDS if letter == "M"]
 
 # Stored out of index order; fields not named are blank (L fields false).
 RECORDS = [
@@ -66,13 +65,10 @@ def blank(letter):
 
 
 def build(test, source_dir):
-    memo_file, blocks = dbf_header.dbt(
-        record.get(name) for record in RECORDS for name in MEMOS)
-    blocks = iter(blocks)
-    records = [dbf_header.record(FIELDS, [
-        next(blocks) if letter == "M" else record.get(name, blank(letter))
-        for name, letter, _, _ in FIELDS]) for record in RECORDS]
-    test.write("ALLTYPES.DBF", dbf_header.table(FIELDS, records, dbf_header.DBASE_III_MEMO))
+    rows = [[record.get(name, None if letter == "M" else blank(letter))
+             for name, letter, _, _ in FIELDS] for record in RECORDS]
+    table, memo_file = dbf_header.table_with_memos(FIELDS, rows, dbf_header.DBASE_III_MEMO)
+    test.write("ALLTYPES.DBF", table)
     test.write("ALLTYPES.DBT", memo_file)
 
 

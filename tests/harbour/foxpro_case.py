@@ -39,10 +39,8 @@ STEPS = [
 
 
 def build(test, source_dir):
-    memo_file, blocks = dbf_header.fpt(record[-1] for record in RECORDS)
-    records = [dbf_header.record(FIELDS, record[:-1] + [block])
-               for record, block in zip(RECORDS, blocks)]
-    test.write("FOXMEMO.DBF", dbf_header.table(FIELDS, records, dbf_header.FOXPRO_MEMO))
+    table, memo_file = dbf_header.table_with_memos(FIELDS, RECORDS, dbf_header.FOXPRO_MEMO)
+    test.write("FOXMEMO.DBF", table)
     test.write("FOXMEMO.FPT", memo_file)
 
 

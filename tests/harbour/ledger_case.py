@@ -60,10 +60,8 @@ NEW_DATABASE = [
 
 
 def build(test, source_dir):
-    memo_file, blocks = dbf_header.dbt(record[-1] for record in RECORDS)
-    records = [dbf_header.record(FIELDS, record[:-1] + [block])
-               for record, block in zip(RECORDS, blocks)]
-    test.write("LEDGER.DBF", dbf_header.table(FIELDS, records, dbf_header.DBASE_III_MEMO))
+    table, memo_file = dbf_header.table_with_memos(FIELDS, RECORDS, dbf_header.DBASE_III_MEMO)
+    test.write("LEDGER.DBF", table)
     test.write("LEDGER.DBT", memo_file)
 
 
