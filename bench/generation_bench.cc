@@ -51,7 +51,8 @@ void BM_WriteProgram(benchmark::State& state) {
     // A fresh sink each time: the string growth is part of the real run.
     talvenor::StringSink sink;
     talvenor::ProgramWriter out(sink);
-    talvenor::GeneratorContext ctx = talvenor::make_generator_context(names, fields, 1, out);
+    const talvenor::ProgramView view = talvenor::make_program_view(names, "BIG.DBF", {}, fields, 1);
+    const talvenor::GeneratorContext ctx(view, out);
     talvenor::write_program(ctx);
     benchmark::DoNotOptimize(sink.text().data());
     bytes += static_cast<std::int64_t>(sink.text().size());

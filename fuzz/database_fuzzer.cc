@@ -1,7 +1,9 @@
 // Arbitrary bytes as a database file: the structure reader lists them on the
 // screen model, and when they give at least one field that can be the index
-// key the whole program file is generated into memory.
+// key the whole program file is generated into memory in each dialect, and
+// each dialect's rules are checked on it.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,22 +14,27 @@
 #include "console/console.h"
 #include "console/display.h"
 #include "console/program_stop.h"
-#include "records/database_names.h"
-#include "records/field_types.h"
 #include "driver/compatibility_notes.h"
 #include "driver/structure_reader.h"
 #include "fake_terminal.h"
-#include "memory_database_file.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 #include "generator/program_writer.h"
+#include "harbour_rules.h"
+#include "memory_database_file.h"
+#include "records/database_names.h"
+#include "records/dialect.h"
+#include "records/field_types.h"
+#include "records/program_view.h"
 
 namespace {
 
 constexpr std::size_t kBlock = 32;
 constexpr std::uint8_t kTerminator = 13;
-// Every section after the first begins with the separator.
-constexpr int kSeparators = 31;
+// Every section after the first begins with the separator: 32 sections,
+// and with a memo window two more (_MEMO and MEMO_EDIT).
+constexpr std::size_t kSeparators = 31;
+constexpr std::size_t kMemoWindowSections = 2;
 
 void check(bool ok, const char* what) {
   if (ok) return;
@@ -63,27 +70,106 @@ std::size_t count_of(const std::string& text, const std::string& piece) {
   return n;
 }
 
-void generate(const talvenor::DatabaseNames& names, const talvenor::FieldTable& fields) {
-  int index_field = 0;
-  for (int i = 1; i <= fields.count && index_field == 0; ++i)
-    if (talvenor::can_be_index_field(fields.field(i))) index_field = i;
-  // The index prompt takes only such a field; without one no program is written.
-  if (index_field == 0) return;
+// The program file as it is stored: every line feed as CR LF.
+std::string dos_form(const std::string& text) {
+  std::string dos;
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
 
+bool every_line_ends_in_cr_lf(const std::string& dos) {
+  for (std::size_t i = 0; i < dos.size(); ++i) {
+    if (dos[i] == '\r' && (i + 1 == dos.size() || dos[i + 1] != '\n')) return false;
+    if (dos[i] == '\n' && (i == 0 || dos[i - 1] != '\r')) return false;
+  }
+  return true;
+}
+
+bool any_name_holds(const talvenor::FieldTable& fields, const char* bytes) {
+  for (int i = 1; i <= fields.count; ++i)
+    if (std::string(fields.field(i).name).find_first_of(bytes) != std::string::npos) return true;
+  return false;
+}
+
+// Fields whose names a program can use (and a database name of a letter,
+// then letters, digits and _): the program then keeps every rule of its
+// dialect. (A field name
+// the engine cannot use is reported by the notes, and the program does not
+// compile whatever it holds.)
+bool names_usable(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes)
+    if (note.find("cannot use") != std::string::npos) return false;
+  return true;
+}
+
+void check_program(const talvenor::ProgramView& view) {
   talvenor::StringSink sink;
   talvenor::ProgramWriter out(sink);
-  talvenor::GeneratorContext ctx = talvenor::make_generator_context(names, fields, index_field, out);
-  check(ctx.memvar_names.size() == static_cast<std::size_t>(fields.count),
-        "one memory variable a field");
+  const talvenor::GeneratorContext ctx(view, out);
+  // A slot of the text that has no value throws, and so ends the run here.
   talvenor::write_program(ctx);
-  check(count_of(sink.text(), talvenor::ProgramWriter::kSectionSeparator) == kSeparators,
-        "31 section separators");
+  const std::string& text = sink.text();
+  const std::vector<std::string> notes = talvenor::compatibility_notes(view);
+  for (const std::string& note : notes)
+    for (unsigned char c : note) check(c >= 32 && c < 127, "notes are printable ASCII");
+
+  check(view.memvar_names.size() == static_cast<std::size_t>(view.fields.count),
+        "one memory variable a field");
+  check(count_of(text, talvenor::ProgramWriter::kSectionSeparator) ==
+            kSeparators + (view.memo_window() ? kMemoWindowSections : 0),
+        "the dialect's number of section separators");
+  if (!any_name_holds(view.fields, "{"))
+    check(!talvenor::testing::holds_a_slot(text), "no slot is left in the program");
+  // A line break in a field's name breaks its line; the notes name the field.
+  if (!any_name_holds(view.fields, "\r\n"))
+    check(every_line_ends_in_cr_lf(dos_form(text)), "every line ends in CR LF");
+  else
+    check(!names_usable(notes), "a field name with a line break is reported");
+
+  if (view.dialect != &talvenor::kHarbourDialect || !names_usable(notes)) return;
+  for (const std::string& line : talvenor::testing::lines_of(text))
+    check(talvenor::testing::literals_ending_in_a_point(line).empty(),
+          "no numeric literal ends in a point");
+  for (const std::string& name : talvenor::testing::procedure_names(text))
+    check(!talvenor::testing::taken_by_harbour(name), "no procedure is named like Harbour's own");
+}
+
+// The database name: the letters, digits and underscores of header bytes
+// 12 to 19, which no reader looks at, after an F where they do not begin
+// with a letter; FUZZ when there are none.
+std::string database_name(const std::uint8_t* data, std::size_t size) {
+  std::string name;
+  for (std::size_t i = 12; i < 20 && i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')
+      name += c;
+  }
+  if (name.empty()) return "FUZZ";
+  if (!std::isalpha(static_cast<unsigned char>(name[0]))) name = "F" + name;
+  return talvenor::normalise_database_name(name.substr(0, 8));
+}
+
+void generate(const talvenor::DatabaseNames& names, const talvenor::Structure& s) {
+  int index_field = 0;
+  for (int i = 1; i <= s.fields.count && index_field == 0; ++i)
+    if (talvenor::can_be_index_field(s.fields.field(i))) index_field = i;
+  // The index prompt takes only such a field; without one no program is written.
+  if (index_field == 0) return;
+  for (const talvenor::Dialect* dialect : {&talvenor::kDbaseDialect, &talvenor::kHarbourDialect}) {
+    talvenor::ProgramTarget target;
+    target.dialect = dialect;
+    check_program(talvenor::make_program_view(names, names.database_file, s.header, s.fields,
+                                              index_field, target));
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const talvenor::DatabaseNames names = talvenor::derive_names("FUZZ");
+  const talvenor::DatabaseNames names = talvenor::derive_names(database_name(data, size));
   talvenor::testing::MemoryDatabaseFile file(std::vector<std::uint8_t>(data, data + size));
   // One key, for the pause at a field beyond the limit.
   talvenor::testing::FakeTerminal terminal("k");
@@ -95,14 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     talvenor::Structure s = talvenor::read_structure(console, file, names);
     check(size >= kBlock, "a header shorter than a block is a read error");
     check(!refused_version(data[0]), "dBASE II and dBASE 7 tables are refused");
-    check(s.version == data[0], "the version is header byte 0");
+    check(s.header.version == data[0], "the version is header byte 0");
     check(s.fields.count >= 0 && s.fields.count <= talvenor::FieldTable::kMaxFields,
           "at most 50 fields");
     check(s.fields.count == blocks, "one field a descriptor block");
     check(file.closes() == 1, "the database file is closed once");
-    for (const std::string& note : talvenor::compatibility_notes(names, s.version, s.fields))
-      for (unsigned char c : note) check(c >= 32 && c < 127, "notes are printable ASCII");
-    if (s.fields.count > 0) generate(names, s.fields);
+    if (s.fields.count > 0) generate(names, s);
   } catch (const talvenor::ProgramStop& stop) {
     check(file.closes() == 1, "the database file is closed once on a stop");
     if (size < kBlock) {

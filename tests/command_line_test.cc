@@ -7,6 +7,7 @@
 
 #include "child_process.h"
 #include "driver/usage.h"
+#include "records/dialect.h"
 #include "records/vendor.h"
 #include "temp_dir.h"
 
@@ -75,21 +76,21 @@ TEST(CommandLine, HarbourChoosesTheDialect) {
   const struct {
     std::vector<std::string> args;
     Action action;
-    Dialect dialect;
+    const Dialect* dialect;
     std::vector<std::string> operands;
   } cases[] = {
-      {{"customer"}, Action::Run, Dialect::kDbase, {"customer"}},
-      {{"--harbour", "customer"}, Action::Run, Dialect::kHarbour, {"customer"}},
-      {{"--harb"}, Action::Run, Dialect::kHarbour, {}},
-      {{"--harbour", "--", "--x"}, Action::Run, Dialect::kHarbour, {"--x"}},
-      {{"customer", "--harbour"}, Action::Run, Dialect::kDbase, {"customer", "--harbour"}},
-      {{"--", "--harbour"}, Action::Run, Dialect::kDbase, {"--harbour"}},
-      {{"--harbour", "--help"}, Action::Help, Dialect::kHarbour, {}},
+      {{"customer"}, Action::Run, &kDbaseDialect, {"customer"}},
+      {{"--harbour", "customer"}, Action::Run, &kHarbourDialect, {"customer"}},
+      {{"--harb"}, Action::Run, &kHarbourDialect, {}},
+      {{"--harbour", "--", "--x"}, Action::Run, &kHarbourDialect, {"--x"}},
+      {{"customer", "--harbour"}, Action::Run, &kDbaseDialect, {"customer", "--harbour"}},
+      {{"--", "--harbour"}, Action::Run, &kDbaseDialect, {"--harbour"}},
+      {{"--harbour", "--help"}, Action::Help, &kHarbourDialect, {}},
   };
   for (const auto& c : cases) {
     CommandLine got = parse(c.args);
     EXPECT_EQ(got.action, c.action) << c.args[0];
-    EXPECT_EQ(got.dialect, c.dialect) << c.args[0];
+    EXPECT_EQ(got.target.dialect, c.dialect) << c.args[0];
     EXPECT_EQ(got.operands, c.operands) << c.args[0];
   }
   EXPECT_EQ(parse({"--harbour=1"}).message, "talvenor: option '--harbour' takes no argument");

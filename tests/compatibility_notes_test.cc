@@ -10,6 +10,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The notes of a run on the table `fields` of the database `database` (its
+// header byte 0 `version`, its file found as `found_name`), keyed on field 1.
+Lines notes_of(const std::string& database, std::uint8_t version, const FieldTable& fields,
+               const Dialect& dialect = kDbaseDialect, const std::string& found_name = {}) {
+  TableHeader header;
+  header.version = version;
+  ProgramTarget target;
+  target.dialect = &dialect;
+  return compatibility_notes(
+      make_program_view(derive_names(database), found_name, header, fields, 1, target));
+}
+
 struct Field {
   const char* name;
   char type;
@@ -71,7 +83,7 @@ TEST(CompatibilityNotes, TablesThatDbaseThreePlusCannotOpenAreNamed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.version));
-    EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), c.version, c.fields), c.notes);
+    EXPECT_EQ(notes_of("ORDERS", c.version, c.fields), c.notes);
   }
 }
 
@@ -106,13 +118,13 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.database) + " " + std::to_string(c.version));
-    EXPECT_EQ(compatibility_notes(derive_names(c.database), c.version, c.fields, Dialect::kHarbour),
+    EXPECT_EQ(notes_of(c.database, c.version, c.fields, kHarbourDialect),
               c.notes);
   }
   // The program asks for its files in one letter case.
-  EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), 0x03, kPlain, Dialect::kHarbour, "Orders.dbf"),
+  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "Orders.dbf"),
             Lines{"talvenor: Orders.dbf has a name in mixed case: ORDERS.PRG looks for ORDERS.DBF"});
-  EXPECT_EQ(compatibility_notes(derive_names("ORDERS"), 0x03, kPlain, Dialect::kHarbour, "orders.dbf"),
+  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "orders.dbf"),
             Lines{});
 }
 
@@ -130,7 +142,7 @@ TEST(CompatibilityNotes, NamesLongerThanADosFileName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.database);
-    EXPECT_EQ(compatibility_notes(derive_names(c.database), 0x03, kPlain), c.notes);
+    EXPECT_EQ(notes_of(c.database, 0x03, kPlain), c.notes);
   }
 }
 
@@ -147,7 +159,7 @@ TEST(CompatibilityNotes, EachFieldOfATypeDbaseThreePlusDoesNotKnow) {
                                 {"ZERO", '\0'},
                                 {"A\x1b[2J", '\x07'},
                                 {"HIGH", '\xe9'}});
-  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields),
+  EXPECT_EQ(notes_of("SHOP", 0x03, fields),
             (Lines{"talvenor: field 3 AMOUNT has type F, which dBASE III Plus does not know",
                    "talvenor: field 7 COUNT has type I, which dBASE III Plus does not know",
                    "talvenor: field 8 _NullFlags has type 0, which dBASE III Plus does not know",
@@ -171,7 +183,7 @@ TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
                                 {"", 'C'},
                                 {"\xd0\x9f\xd0\x9b", 'C'},
                                 {"A B", 'C'}});
-  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields),
+  EXPECT_EQ(notes_of("SHOP", 0x03, fields),
             (Lines{"talvenor: field 2 marker-col" + kDbaseCannotUse,
                    "talvenor: field 4 _FLAGS" + kDbaseCannotUse,
                    "talvenor: field 5 2ND" + kDbaseCannotUse,
@@ -181,7 +193,7 @@ TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
   const std::string harbour =
       " has a name that Harbour cannot use (a letter or _, then letters, digits and _): "
       "SHOP.PRG does not compile";
-  EXPECT_EQ(compatibility_notes(derive_names("SHOP"), 0x03, fields, Dialect::kHarbour),
+  EXPECT_EQ(notes_of("SHOP", 0x03, fields, kHarbourDialect),
             (Lines{"talvenor: field 2 marker-col" + harbour,
                    "talvenor: field 5 2ND" + harbour,
                    "talvenor: field 6 " + harbour,
@@ -191,7 +203,7 @@ TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
 
 TEST(CompatibilityNotes, AllTogetherInTheirOrder) {
   FieldTable fields = table_of({{"NOTES", 'M'}, {"KEY", 'C'}, {"WHEN", 'T'}});
-  EXPECT_EQ(compatibility_notes(derive_names("ORDER\x01LIST"), 0xF5, fields),
+  EXPECT_EQ(notes_of("ORDER\x01LIST", 0xF5, fields),
             (Lines{"talvenor: ORDER\\x01LIST.DBF is a FoxPro table: dBASE III Plus cannot open it",
                    "talvenor: ORDER\\x01LIST.DBF keeps its memos in ORDER\\x01LIST.FPT: "
                    "ORDER\\x01LIST.PRG looks for ORDER\\x01LIST.DBT and, not finding it, would "

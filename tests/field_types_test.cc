@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "generator_fixture.h"
+
 namespace talvenor {
 namespace {
 
@@ -17,8 +19,18 @@ FieldDescriptor field(char type, int length, int decimals) {
   return f;
 }
 
-std::string text_or_none(const char* text, const FieldDescriptor& f, Dialect d) {
-  return text == nullptr ? "(none)" : field_text(text, f, d);
+// The text of `slot` for the one field `f` as the dBASE III Plus program
+// has it, "(none)" when the field's type has none.
+std::string text_or_none(const char* slot, const FieldDescriptor& f) {
+  FieldTable fields;
+  fields.fields[fields.count++] = f;
+  bool none = false;
+  const std::string text = testing::generated("F", fields, 1, [&](const GeneratorContext& ctx) {
+    const FieldSlots slots = ctx.field_slots(1);
+    none = slots.find(slot) == nullptr;
+    if (!none) ctx.print(std::string("{") + slot + "}", slots);
+  });
+  return none ? "(none)" : text;
 }
 
 // Each type letter's texts, as the declarations, _BLNK and the form lines use them.
@@ -57,9 +69,9 @@ TEST(FieldTypes, TextsOfEachLetter) {
     SCOPED_TRACE(std::string(1, c.type) + std::to_string(c.length));
     FieldDescriptor f = field(c.type, c.length, c.decimals);
     const FieldType& t = field_type(f);
-    EXPECT_EQ(text_or_none(t.declaration, f, Dialect::kDbase), c.declaration);
-    EXPECT_EQ(text_or_none(t.blank, f, Dialect::kDbase), c.blank);
-    EXPECT_EQ(text_or_none(t.picture, f, Dialect::kDbase), c.picture);
+    EXPECT_EQ(text_or_none("DECLARATION", f), c.declaration);
+    EXPECT_EQ(text_or_none("BLANK", f), c.blank);
+    EXPECT_EQ(text_or_none("PICTURE", f), c.picture);
     EXPECT_EQ(can_be_index_field(f), c.index_key);
     EXPECT_EQ(t.known_to_dbase, c.known_to_dbase);
     EXPECT_EQ(t.memo, c.type == 'M');

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "records/database_names.h"
+#include "records/dialect.h"
 #include "records/field_table.h"
+#include "records/program_view.h"
 #include "generator/generator_context.h"
 #include "generator/program_writer.h"
 
@@ -52,15 +54,33 @@ inline FieldTable make_character_fields(int n) {
   return table;
 }
 
+// What a program is written for in a test: the dialect, the version byte of
+// the table, and its file's name as found on disk (empty: NAME.DBF).
+struct Target {
+  const Dialect* dialect = &kDbaseDialect;
+  std::uint8_t version = 0x03;
+  std::string found_name;
+};
+
+inline ProgramView view_of(const std::string& database_name, const FieldTable& fields,
+                           int index_field, const Target& target = {}) {
+  TableHeader header;
+  header.version = target.version;
+  ProgramTarget program_target;
+  program_target.dialect = target.dialect;
+  return make_program_view(derive_names(database_name), target.found_name, header, fields,
+                           index_field, program_target);
+}
+
 // The program text (LF line ends) that `write` produces for the database.
 inline std::string generated(const std::string& database_name, const FieldTable& fields,
                              int index_field,
                              const std::function<void(const GeneratorContext&)>& write,
-                             const ProgramTarget& target = {}) {
+                             const Target& target = {}) {
   StringSink sink;
   ProgramWriter out(sink);
-  DatabaseNames names = derive_names(database_name);
-  GeneratorContext ctx = make_generator_context(names, fields, index_field, out, target);
+  const ProgramView view = view_of(database_name, fields, index_field, target);
+  const GeneratorContext ctx(view, out);
   write(ctx);
   return sink.text();
 }

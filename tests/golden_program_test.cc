@@ -12,6 +12,7 @@
 
 #include "console_fixture.h"
 #include "driver/run.h"
+#include "records/dialect.h"
 #include "temp_dir.h"
 
 namespace talvenor {
@@ -86,7 +87,7 @@ std::size_t count_of(const std::string& text, const std::string& piece) {
 
 // Runs Talvenor on the database of `c` in a fresh directory and compares the
 // program file with the golden file of that database in `golden_dir`.
-void expect_golden_program(const GoldenCase& c, Dialect dialect, const std::string& golden_dir,
+void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const std::string& golden_dir,
                            std::size_t separators) {
   SCOPED_TRACE(golden_dir + c.database_name);
   const std::string database = read_bytes(source_path(c.database_file));
@@ -101,7 +102,9 @@ void expect_golden_program(const GoldenCase& c, Dialect dialect, const std::stri
   dir.write(dbf_name, database);
 
   testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
-  RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), dialect);
+  ProgramTarget target;
+  target.dialect = &dialect;
+  RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), target);
 
   EXPECT_EQ(result.status, 0) << result.message;
   EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
@@ -114,7 +117,7 @@ void expect_golden_program(const GoldenCase& c, Dialect dialect, const std::stri
 }
 
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
-  for (const GoldenCase& c : kCases) expect_golden_program(c, Dialect::kDbase, "tests/golden/", 31);
+  for (const GoldenCase& c : kCases) expect_golden_program(c, kDbaseDialect, "tests/golden/", 31);
 }
 
 // In Harbour's dialect the start code is a procedure too, and databases with
@@ -124,7 +127,7 @@ TEST(GoldenProgram, EachDatabaseGivesItsGoldenHarbourProgramFile) {
   for (const GoldenCase& c : kCases) {
     const std::string golden = read_bytes(source_path(std::string("tests/golden/harbour/") +
                                                       c.database_name + ".PRG"));
-    expect_golden_program(c, Dialect::kHarbour, "tests/golden/harbour/",
+    expect_golden_program(c, kHarbourDialect, "tests/golden/harbour/",
                           count_of(golden, "\r\nPROCEDURE ") + 2);
   }
 }

@@ -17,83 +17,18 @@
 #include "generator/program.h"
 #include "generator/utility_section.h"
 #include "generator_fixture.h"
+#include "harbour_rules.h"
 
 namespace talvenor {
 namespace {
 
 using testing::generated;
+using testing::lines_of;
+using testing::literals_ending_in_a_point;
 using testing::make_fields;
+using testing::taken_by_harbour;
 
-const ProgramTarget kHarbour{Dialect::kHarbour, TableFormat::kDbase, FileCase::kUpper};
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
-bool is_name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// The numeric literals of a line that end in a point, outside quoted text
-// and comments.
-std::vector<std::string> literals_ending_in_a_point(const std::string& line) {
-  std::vector<std::string> found;
-  if (line.rfind("*", 0) == 0) return found;
-  char quote = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      continue;
-    }
-    if (c == '"' || c == '\'') {
-      quote = c;
-      continue;
-    }
-    if (c == '&' && i + 1 < line.size() && line[i + 1] == '&') break;
-    bool starts = (std::isdigit(static_cast<unsigned char>(c)) || c == '.') &&
-                  (i == 0 || !is_name_char(line[i - 1]));
-    if (!starts) continue;
-    std::size_t end = i;
-    while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
-      ++end;
-    std::string literal = line.substr(i, end - i);
-    bool has_digit = literal.find_first_of("0123456789") != std::string::npos;
-    bool word_follows = end < line.size() && std::isalpha(static_cast<unsigned char>(line[end]));
-    if (has_digit && literal.back() == '.' && !word_follows) found.push_back(literal);
-    i = end - 1;
-  }
-  return found;
-}
-
-// Functions that Harbour's compiler keeps for itself: a procedure may not be
-// named like one, nor, for the first group, like any of its first four or
-// more letters (LAST would be LASTREC).
-const char* const kAbbreviated[] = {
-    "BREAK",  "CMONTH",  "DELETED",  "DEVPOS",   "EMPTY",     "FCOUNT", "FIELDNAME",
-    "FLOCK",  "FOUND",   "INKEY",    "LASTREC",  "LOWER",     "LTRIM",  "MONTH",
-    "PCOUNT", "QSELF",   "RECCOUNT", "RECNO",    "REPLICATE", "RLOCK",  "ROUND",
-    "RTRIM",  "SECONDS", "SELECT",   "SETPOS",   "SETPOSBS",  "SPACE",  "SUBSTR",
-    "TRANSFORM", "UPPER", "VALTYPE"};
-const char* const kExact[] = {"AADD", "ABS",  "ASC",  "AT",   "BOF",  "CDOW", "CHR",  "COL",
-                              "CTOD", "DATE", "DAY",  "DBSELECTAREA", "DOW", "DTOC", "DTOS",
-                              "EOF",  "EXP",  "INT",  "LEFT", "LEN",  "LOCK", "LOG",  "MAX",
-                              "MIN",  "PCOL", "PROW", "ROW",  "SQRT", "STR",  "TIME", "TRIM",
-                              "TYPE", "VAL",  "WORD", "YEAR"};
-
-bool taken_by_harbour(const std::string& name) {
-  for (const char* f : kExact)
-    if (name == f) return true;
-  for (const char* f : kAbbreviated)
-    if (name.size() >= 4 && std::strncmp(f, name.c_str(), name.size()) == 0) return true;
-  // Harbour's library: HB_..., HS_..., SX_..., RDD_... and _...
-  for (const char* prefix : {"HB_", "HS_", "SX_", "RDD_", "_"})
-    if (name.rfind(prefix, 0) == 0) return true;
-  return false;
-}
+const testing::Target kHarbour{&kHarbourDialect, 0x03, ""};
 
 struct Database {
   const char* name;
@@ -168,7 +103,7 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
 // A FoxPro table: Harbour's DBFCDX driver, its memo file NAME.FPT and its
 // index NAME.CDX; the settings end with the driver.
 TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
-  const ProgramTarget fox{Dialect::kHarbour, TableFormat::kFoxPro, FileCase::kLower};
+  const testing::Target fox{&kHarbourDialect, 0x30, "orders.dbf"};
   FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 4, 0}});
   const std::string offer =
       "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "

@@ -33,9 +33,8 @@ struct LoggedRun {
   int status = 0;
 
   void generate(const TempDir& dir, const std::string& name, const FieldTable& fields) {
-    DatabaseNames names = derive_names(name);
     try {
-      generate_program_file(console, dir.path(), names, fields, 1);
+      generate_program_file(console, dir.path(), testing::view_of(name, fields, 1));
     } catch (const ProgramStop& stop) {
       status = stop.status;
     }

@@ -231,7 +231,7 @@ TEST(StructureReader, KeepsTheVersionByteForWhatComesAfter) {
     ConsoleHarness h;
     Read r = read(h, testing::dbf_bytes(testing::character_fields(2), 0, version));
     ASSERT_EQ(r.status, -1);
-    EXPECT_EQ(r.structure.version, version);
+    EXPECT_EQ(r.structure.header.version, version);
     EXPECT_EQ(r.structure.fields.count, 2);
     EXPECT_EQ(h.text_at(1, 16, 43), "***  Structure of database CUSTOMER.DBF ***");
   }
@@ -290,7 +290,7 @@ TEST(ParseStructure, EachLayoutGivesItsFieldsAndItsEnd) {
     SCOPED_TRACE(c.what);
     ParsedStructure p = parse_structure(c.bytes);
     EXPECT_EQ(p.header_short, c.header_short);
-    EXPECT_EQ(p.version, c.version);
+    EXPECT_EQ(p.header.version, c.version);
     EXPECT_EQ(p.fields.count, c.fields);
     EXPECT_EQ(p.too_many, c.too_many);
   }

@@ -1,4 +1,4 @@
-#include "driver/table_version.h"
+#include "records/table_version.h"
 
 #include <gtest/gtest.h>
 

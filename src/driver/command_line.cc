@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include "records/dialect.h"
+
 namespace talvenor {
 
 namespace {
@@ -43,7 +45,7 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
     } else if (c == kVersion) {
       version = true;
     } else if (c == kHarbour) {
-      result.dialect = Dialect::kHarbour;
+      result.target.dialect = &kHarbourDialect;
     } else {
       result.action = CommandLine::Action::Misused;
       if (optopt == kHelp || optopt == kVersion || optopt == kHarbour) {

@@ -16,7 +16,7 @@ struct CommandLine {
     Misused,  // `message` and the usage on standard error, status 2
   };
   Action action = Action::Run;
-  Dialect dialect = Dialect::kDbase;  // --harbour: Harbour's dialect
+  ProgramTarget target;  // --harbour: Harbour's dialect
   std::vector<std::string> operands;
   std::string message;
 };

@@ -3,15 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "driver/table_version.h"
-#include "records/field_types.h"
-
 namespace talvenor {
 
 namespace {
-
-// The longest name a DOS file name has before its point.
-constexpr std::size_t kDosNameLength = 8;
 
 // Standard error may be a terminal: no byte of a name reaches it as a
 // control code.
@@ -29,9 +23,10 @@ std::string shown(std::string_view text) {
   return out;
 }
 
-// A program names a field as it names a variable: a letter (in Harbour also
-// an underscore), then letters, digits and underscores, in ASCII.
-bool usable_field_name(const FieldDescriptor& f, Dialect dialect) {
+// A program names a field as it names a variable: a letter (where the
+// engine allows it, an underscore), then letters, digits and underscores,
+// in ASCII.
+bool usable_field_name(const FieldDescriptor& f, const Dialect& dialect) {
   const std::string_view name(f.name);
   if (name.empty()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -39,21 +34,11 @@ bool usable_field_name(const FieldDescriptor& f, Dialect dialect) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool digit = c >= '0' && c <= '9';
     const bool underscore = c == '_';
-    if (i == 0 ? !(letter || (underscore && dialect == Dialect::kHarbour))
+    if (i == 0 ? !(letter || (underscore && dialect.name_may_begin_with_underscore))
                : !(letter || digit || underscore))
       return false;
   }
   return true;
-}
-
-std::string unusable_name_note(int number, const FieldDescriptor& f, Dialect dialect,
-                               const DatabaseNames& names) {
-  const std::string field = "talvenor: field " + std::to_string(number) + " " + shown(f.name);
-  if (dialect == Dialect::kHarbour)
-    return field + " has a name that Harbour cannot use (a letter or _, then letters, digits "
-                   "and _): " + shown(names.program_file) + " does not compile";
-  return field + " has a name that dBASE III Plus cannot use (a letter, then letters, digits "
-                 "and _): " + shown(names.program_file) + " stops where it names the field";
 }
 
 bool has_memo_field(const FieldTable& fields) {
@@ -62,65 +47,63 @@ bool has_memo_field(const FieldTable& fields) {
   return false;
 }
 
-std::vector<std::string> harbour_notes(const DatabaseNames& names, const TableVersion* written_by,
-                                       const FieldTable& fields, const std::string& found_name) {
-  std::vector<std::string> notes;
-  const std::string database_file = shown(names.database_file);
-  // Harbour asks for every file in one letter case, upper or lower.
-  if (file_case_of(found_name) == FileCase::kMixed)
-    notes.push_back("talvenor: " + shown(found_name) + " has a name in mixed case: " +
-                    shown(names.program_file) + " looks for " + database_file);
-  if (written_by && written_by->handling == TableHandling::Foreign) {
-    const std::string table = "talvenor: " + database_file + " is a " + written_by->program + " table: ";
-    if (written_by->harbour == HarbourDriver::None)
-      notes.push_back(table + "Harbour cannot open it");
-    else if (written_by->harbour == HarbourDriver::Dbfcdx)
-      notes.push_back(table + shown(names.program_file) + " opens it with Harbour's DBFCDX driver");
-  }
-  for (int i = 1; i <= fields.count; ++i) {
-    if (hidden_from_harbour(fields.field(i))) {
-      notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(fields.field(i).name) +
-                      " is left out of " + shown(names.program_file) +
-                      ": Harbour keeps it from programs");
-    } else if (!usable_field_name(fields.field(i), Dialect::kHarbour)) {
-      notes.push_back(unusable_name_note(i, fields.field(i), Dialect::kHarbour, names));
-    }
-  }
-  return notes;
+bool left_out(const ProgramView& view, int table_number) {
+  for (int n : view.left_out)
+    if (n == table_number) return true;
+  return false;
 }
 
 }  // namespace
 
-std::vector<std::string> compatibility_notes(const DatabaseNames& names, std::uint8_t version,
-                                             const FieldTable& fields, Dialect dialect,
-                                             const std::string& found_name) {
-  if (dialect == Dialect::kHarbour)
-    return harbour_notes(names, find_table_version(version), fields, found_name);
+std::vector<std::string> compatibility_notes(const ProgramView& view) {
+  const Dialect& dialect = *view.dialect;
+  const std::string engine = dialect.engine;
+  const std::string database = shown(view.names.database);
+  const std::string database_file = shown(view.names.database_file);
+  const std::string program_file = shown(view.names.program_file);
   std::vector<std::string> notes;
-  const std::string database = shown(names.database);
-  const std::string database_file = shown(names.database_file);
-  const TableVersion* written_by = find_table_version(version);
+
+  if (dialect.file_names_keep_case && view.file_case == FileCase::kMixed)
+    notes.push_back("talvenor: " + shown(view.found_name) + " has a name in mixed case: " +
+                    program_file + " looks for " + database_file);
+
+  const TableVersion* written_by = view.written_by;
   if (written_by && written_by->handling == TableHandling::Foreign) {
-    notes.push_back("talvenor: " + database_file + " is a " + written_by->program +
-                    " table: dBASE III Plus cannot open it");
+    const std::string table = "talvenor: " + database_file + " is a " + written_by->program + " table: ";
+    const char* driver = opened_with(dialect, written_by->family);
+    if (driver == nullptr)
+      notes.push_back(table + engine + " cannot open it");
+    else if (*driver != '\0')
+      notes.push_back(table + program_file + " opens it with " + engine + "'s " + driver + " driver");
     // The program file checks for its memo file only when there are memo fields.
-    if (written_by->memo == MemoFile::Fpt && has_memo_field(fields)) {
+    if (written_by->memo == MemoFile::Fpt && std::string_view(view.memo_extension) != "FPT" &&
+        has_memo_field(view.table_fields))
       notes.push_back("talvenor: " + database_file + " keeps its memos in " + database +
-                      ".FPT: " + shown(names.program_file) + " looks for " + database +
-                      ".DBT and, not finding it, would offer to create a new, empty database");
+                      ".FPT: " + program_file + " looks for " + database + "." +
+                      view.memo_extension +
+                      " and, not finding it, would offer to create a new, empty database");
+  }
+
+  if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
+    notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +
+                    std::to_string(dialect.longest_file_name) +
+                    " characters before the point): " + engine + " cannot open it");
+
+  for (int i = 1; i <= view.table_fields.count; ++i) {
+    const FieldDescriptor& f = view.table_fields.field(i);
+    const std::string field = "talvenor: field " + std::to_string(i) + " " + shown(f.name);
+    if (left_out(view, i)) {
+      notes.push_back(field + " is left out of " + program_file + ": " + engine +
+                      " keeps it from programs");
+      continue;
     }
-  }
-  if (names.database.size() > kDosNameLength) {
-    notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than 8 "
-                    "characters before the point): dBASE III Plus cannot open it");
-  }
-  for (int i = 1; i <= fields.count; ++i) {
-    const FieldDescriptor& f = fields.field(i);
-    if (!field_type(f).known_to_dbase)
-      notes.push_back("talvenor: field " + std::to_string(i) + " " + shown(f.name) + " has type " +
-                      shown(std::string_view(&f.type, 1)) + ", which dBASE III Plus does not know");
-    if (!usable_field_name(f, Dialect::kDbase))
-      notes.push_back(unusable_name_note(i, f, Dialect::kDbase, names));
+    if (dialect.knows_only_dbase_types && !field_type(f).known_to_dbase)
+      notes.push_back(field + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
+                      engine + " does not know");
+    if (!usable_field_name(f, dialect))
+      notes.push_back(field + " has a name that " + engine + " cannot use (" +
+                      dialect.unusable_name_rule + "): " + program_file + " " +
+                      dialect.unusable_name_result);
   }
   return notes;
 }

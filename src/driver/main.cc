@@ -50,7 +50,7 @@ RunResult run_on_standard_streams(const CommandLine& command) {
   else display = std::make_unique<LogDisplay>(terminal);
 
   Console console(terminal, *display);
-  RunResult result = run_talvenor(console, command.operands, ".", command.dialect);
+  RunResult result = run_talvenor(console, command.operands, ".", command.target);
   console.finish();
   terminal.flush();
   return result;

@@ -12,17 +12,16 @@
 namespace talvenor {
 
 void generate_program_file(Console& console, const std::string& directory,
-                           const DatabaseNames& names, const FieldTable& fields, int index_field,
-                           const ProgramTarget& target) {
-  const char* program_file = names.program_file.c_str();
+                           const ProgramView& view) {
+  const char* program_file = view.names.program_file.c_str();
   ReplacementFile file;
-  if (!file.open(directory, names.program_file)) {
+  if (!file.open(directory, view.names.program_file)) {
     console.print("\n\t\tTarget %s Did Not Open Correctly\n", program_file);
     throw ProgramStop{kExitFailure, {}};
   }
   DosTextFile text(file.fd());
   ProgramWriter out(text);
-  GeneratorContext ctx = make_generator_context(names, fields, index_field, out, target);
+  const GeneratorContext ctx(view, out);
   console.print("\n\n\t\tTalvenor Preparing  => %s ", program_file);
   write_program(ctx);
   // Committed before the completion message: only a file that is whole on

@@ -9,7 +9,7 @@
 #include "driver/program_file.h"
 #include "driver/startup.h"
 #include "driver/structure_reader.h"
-#include "driver/table_version.h"
+#include "records/program_view.h"
 
 namespace talvenor {
 
@@ -18,22 +18,19 @@ RunResult internal_error(const char* what) {
 }
 
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
-                       const std::string& directory, Dialect dialect) {
+                       const std::string& directory, const ProgramTarget& target) {
   try {
     DatabaseSelection selection = select_database(console, args, directory);
     Structure structure = read_structure(console, *selection.file, selection.names);
     selection.file.reset();
     int index_field = choose_index_field(console, structure.fields, structure.last_row + 2);
-    const TableVersion* written_by = find_table_version(structure.version);
-    const bool foxpro = written_by && written_by->harbour == HarbourDriver::Dbfcdx;
-    ProgramTarget target{dialect, foxpro ? TableFormat::kFoxPro : TableFormat::kDbase,
-                         file_case_of(selection.found_name)};
-    generate_program_file(console, directory, selection.names, structure.fields, index_field,
-                          target);
+    // What the program file and the notes see of the table, worked out once.
+    const ProgramView view = make_program_view(selection.names, selection.found_name,
+                                               structure.header, structure.fields, index_field,
+                                               target);
+    generate_program_file(console, directory, view);
     RunResult done;
-    for (const std::string& note :
-         compatibility_notes(selection.names, structure.version, structure.fields, dialect,
-                             selection.found_name))
+    for (const std::string& note : compatibility_notes(view))
       done.message += (done.message.empty() ? "" : "\n") + note;
     return done;
   } catch (const ProgramStop& stop) {

@@ -22,7 +22,7 @@ struct RunResult {
 // status; any other exception is an internal error (status 70, its text in
 // the message), so the caller can still restore the terminal.
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
-                       const std::string& directory, Dialect dialect = Dialect::kDbase);
+                       const std::string& directory, const ProgramTarget& target = {});
 
 // The message and status of an exception nobody expected.
 RunResult internal_error(const char* what);

@@ -5,7 +5,7 @@
 
 #include "console/exit_status.h"
 #include "console/program_stop.h"
-#include "driver/table_version.h"
+#include "records/table_version.h"
 #include "records/field_types.h"
 
 namespace talvenor {
@@ -93,7 +93,7 @@ ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
     parsed.header_short = true;
     return parsed;
   }
-  parsed.version = bytes[0];
+  parsed.header.version = bytes[0];
   const std::size_t end = descriptors_end(bytes);
   for (std::size_t at = kBlockSize; at + kBlockSize <= std::min(end, bytes.size());
        at += kBlockSize) {
@@ -133,7 +133,7 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
     throw ProgramStop{kExitFailure, {}};
   }
   // Read as 32-byte blocks, such a table would list garbage as its fields.
-  const TableVersion* version = find_table_version(parsed.version);
+  const TableVersion* version = find_table_version(parsed.header.version);
   if (version && version->handling == TableHandling::Refused) {
     console.print("\n%s is a %s table: its fields cannot be read\n", names.database_file.c_str(),
                   version->program);
@@ -144,7 +144,7 @@ Structure read_structure(Console& console, DatabaseFile& file, const DatabaseNam
   console.print("\n\t\t***  Structure of database %s ***", names.database_file.c_str());
   Structure s;
   s.fields = parsed.fields;
-  s.version = parsed.version;
+  s.header = parsed.header;
   int row = 2;
   int col = 40;
   for (int n = 1; n <= s.fields.count; ++n) {

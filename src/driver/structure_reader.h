@@ -7,6 +7,7 @@
 #include "driver/database_file.h"
 #include "records/database_names.h"
 #include "records/field_table.h"
+#include "records/program_view.h"
 
 namespace talvenor {
 
@@ -15,7 +16,7 @@ namespace talvenor {
 // that begins with the terminator byte 13 or is cut short.
 struct ParsedStructure {
   bool header_short = false;  // fewer than 32 bytes: there is no header
-  std::uint8_t version = 0;   // header byte 0: which program wrote the table
+  TableHeader header;         // what the header says the table is
   FieldTable fields;          // the descriptors before the end of the list
   bool too_many = false;      // a whole 51st descriptor follows the 50th
 };
@@ -32,7 +33,7 @@ std::vector<std::uint8_t> read_structure_bytes(DatabaseFile& file);
 struct Structure {
   FieldTable fields;
   int last_row = 2;
-  std::uint8_t version = 0;  // header byte 0: find_table_version tells what wrote it
+  TableHeader header;
 };
 
 // Reads the header and the field descriptors and closes the file; lists each

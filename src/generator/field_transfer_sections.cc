@@ -1,8 +1,5 @@
 #include "generator/field_transfer_sections.h"
 
-#include <string>
-
-#include "generator/form_layout.h"
 #include "generator/record_lock.h"
 
 namespace talvenor {
@@ -11,46 +8,98 @@ namespace {
 
 // The form lines of _GET and _SAY: each field at its value position, through
 // its memory variable with the picture of its type. A memo field has no
-// variable: _GET reads it through the database, _SAY leaves it as a comment.
-// While a record is added, _GET leaves its memo fields out (the add flag).
-struct FormVerb {
-  const char* procedure;    // the PROCEDURE line
-  const char* verb;         // GET or SAY
-  const char* memo_start;   // what starts a memo field's line
-  const char* memo_before;  // the lines around it
-  const char* memo_after;
-  bool reads;               // the form's GETs, which a READ takes in
+// variable: _GET reads it through the database (not while a record is added:
+// the add flag), _SAY leaves it as a comment; with a memo window the form
+// shows its first line (a GET would show the raw memo text across the frame).
+struct FormProcedure {
+  const char* procedure;
+  const char* memo_line;
+  const char* memo_window_line;
+  const char* picture_line;
+  const char* plain_line;
 };
-constexpr FormVerb kGet = {"\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n", "GET", "\n\t",
-                           "\n\tIF .NOT. {P}_AFLAG", "\n\tENDIF", true};
-constexpr FormVerb kSay = {"\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n", "SAY", "\n*\t",
-                           "", "", false};
+constexpr FormProcedure kGet = {
+    "\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n"
+    "{LINES}",
+    "\n\tIF .NOT. {P}_AFLAG"
+    "\n\t@ {ROW:2},{COL:2} GET {N}->{FIELD}"
+    "\n\tENDIF",
+    "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({N}->{FIELD}) = 0, \"(memo empty)\", "
+    "MEMOLINE({N}->{FIELD}, 20, 1)), 20)",
+    "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"",
+    "\n\t@ {ROW:2},{COL:2} GET {VAR}",
+};
+constexpr FormProcedure kSay = {
+    "\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n"
+    "{LINES}",
+    "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
+    "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
+};
 
-void write_form_procedure(const GeneratorContext& ctx, const FormVerb& v) {
-  ctx.out.separator();
-  ctx.write_block(v.procedure);
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    const FieldDescriptor& f = ctx.field(i);
-    const FieldType& t = ctx.type(i);
-    const FormPosition at = form_position(i);
-    if (t.memo && ctx.harbour() && v.reads) {
-      // Harbour's GET would show the raw memo text across the frame: the form
-      // shows its first line, or that it is empty; the Memo menu edits it.
-      ctx.out.emit("\n\t@ %2d,%2d SAY PADR(IIF(%s_AFLAG .OR. LEN(%s->%s) = 0, \"(memo empty)\", "
-                   "MEMOLINE(%s->%s, 20, 1)), 20)",
-                   at.row, at.value_col, ctx.prefix(), ctx.name(), f.name, ctx.name(), f.name);
-    } else if (t.memo) {
-      ctx.write_block(v.memo_before);
-      ctx.out.emit("%s@ %2d,%2d %s %s->%s", v.memo_start, at.row, at.value_col, v.verb, ctx.name(),
-                   f.name);
-      ctx.write_block(v.memo_after);
-    } else if (t.picture != nullptr) {
-      ctx.out.emit("\n\t@ %2d,%2d %s %s\tPICTURE \"%s\"", at.row, at.value_col, v.verb,
-                   ctx.memvar(i).c_str(), field_text(t.picture, f, ctx.dialect()).c_str());
-    } else {
-      ctx.out.emit("\n\t@ %2d,%2d %s %s", at.row, at.value_col, v.verb, ctx.memvar(i).c_str());
-    }
-  }
+// PROCEDURE <prefix>_BLNK: an empty or default value into each variable;
+// memo fields are named in a comment, fields whose type has no blank value
+// left out. Where the dialect takes the blank values of fields of other
+// types from the record past the last, _BLNK goes there and back.
+constexpr const char* kBlankProcedure =
+    "\nPROCEDURE {P}_BLNK\t\t&& Blanks to Variables\n"
+    "{TO_THE_RECORD_PAST_THE_LAST}"
+    "{LINES}"
+    "{BACK_FROM_THE_RECORD_PAST_THE_LAST}";
+constexpr const char* kToTheRecordPastTheLast =
+    "\n\tBLNK_REC = RECNO()\t&& Fields of other types: their blank"
+    "\n\tGO LASTREC() + 1\t&& values from the record past the last";
+constexpr const char* kBackFromTheRecordPastTheLast = "\n\tGO BLNK_REC";
+constexpr const char* kBlankLine = "\n\t{VAR:-12} =   {BLANK}";
+constexpr const char* kMemoBlankLine = "\n*\t{VAR:-12}  \t\t\t&& Memo Field are NOT Assigned";
+
+// PROCEDURE <prefix>_VIN: the variables from the current record, memo fields left out.
+constexpr const char* kVinProcedure =
+    "\nPROCEDURE {P}_VIN\t\t&& Variables IN from dbf"
+    "\n*\t\t\t\tMemo Fields are Not effected\n"
+    "{LINES}";
+constexpr const char* kVinLine = "\n\t{VAR:-12} =   {N}->{FIELD}";
+
+// PROCEDURE <prefix>_VOUT: the current record from the variables, memo
+// fields left out; a field the engine cannot store a value in would stop
+// every save, so its line is a comment.
+constexpr const char* kVoutProcedure =
+    "\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf"
+    "\n*\t\t\t\tMemo Fields are Not effected\n"
+    "{LINES}";
+constexpr const char* kVoutLine = "\n{COMMENT}\tREPLACE {N}->{FIELD:-12}WITH {VAR}";
+
+// PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
+// and shows each memo field in a window; only a text the user changed is
+// written back.
+constexpr const char* kMemoProcedure =
+    "\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n"
+    "{LOCK_OR_RETURN}"
+    "{MEMOS}"
+    "\n\tDO {P}_SCRN";
+constexpr const char* kMemoWindow =
+    "\n\tMEMO_TEXT = {N}->{FIELD}"
+    "\n\tDO MEMO_EDIT WITH \"{FIELD}\", MEMO_TEXT"
+    "\n\tIF .NOT. (MEMO_TEXT == {N}->{FIELD})"
+    "\n\t\tREPLACE {N}->{FIELD} WITH MEMO_TEXT"
+    "\n\tENDIF";
+
+// The lines of one procedure: `line(i)` gives field i's text, nullptr for none.
+template <typename LineOf>
+Slot each_field(const GeneratorContext& ctx, LineOf line) {
+  return {"LINES", [&ctx, line] {
+            for (int i = 1; i <= ctx.field_count(); ++i)
+              if (const char* text = line(i)) ctx.print(text, ctx.field_slots(i));
+          }};
+}
+
+void write_form_procedure(const GeneratorContext& ctx, const FormProcedure& p) {
+  ctx.separator();
+  ctx.print(p.procedure, {each_field(ctx, [&ctx, &p](int i) {
+              if (ctx.type(i).memo) return ctx.view.memo_window() ? p.memo_window_line : p.memo_line;
+              return ctx.type(i).picture != nullptr ? p.picture_line : p.plain_line;
+            })});
 }
 
 }  // namespace
@@ -59,82 +108,45 @@ void write_get_procedure(const GeneratorContext& ctx) { write_form_procedure(ctx
 
 void write_say_procedure(const GeneratorContext& ctx) { write_form_procedure(ctx, kSay); }
 
-// Harbour opens tables with fields of types that dBASE III Plus does not
-// know, and has no literal for their blank values: the record past the last
-// holds them, so _BLNK takes them from there and goes back.
-constexpr const char* kBlankRecordStart =
-    "\n\tBLNK_REC = RECNO()\t&& Fields of other types: their blank"
-    "\n\tGO LASTREC() + 1\t&& values from the record past the last";
-constexpr const char* kBlankRecordEnd = "\n\tGO BLNK_REC";
-
-bool blanked_from_the_record_past_the_last(const GeneratorContext& ctx, int i) {
-  return ctx.harbour() && !ctx.type(i).memo && ctx.type(i).blank == nullptr;
-}
-
 void write_blank_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_BLNK: an empty or default value into each variable;
-  // memo fields are named in a comment, fields of other letters left out
-  // (in Harbour, blanked from the record past the last).
-  ctx.out.separator();
-  ctx.write_block("\nPROCEDURE {P}_BLNK\t\t&& Blanks to Variables\n");
-  bool other_types = false;
+  ctx.separator();
+  bool past_the_last = false;
   for (int i = 1; i <= ctx.field_count(); ++i)
-    other_types = other_types || blanked_from_the_record_past_the_last(ctx, i);
-  if (other_types) ctx.write_block(kBlankRecordStart);
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    const FieldType& t = ctx.type(i);
-    const char* memvar = ctx.memvar(i).c_str();
-    if (t.memo)
-      ctx.out.emit("\n*\t%-12s  \t\t\t&& Memo Field are NOT Assigned", memvar);
-    else if (t.blank != nullptr)
-      ctx.out.emit("\n\t%-12s =   %s", memvar, field_text(t.blank, ctx.field(i), ctx.dialect()).c_str());
-    else if (blanked_from_the_record_past_the_last(ctx, i))
-      ctx.out.emit("\n\t%-12s =   %s->%s", memvar, ctx.name(), ctx.field(i).name);
-  }
-  if (other_types) ctx.write_block(kBlankRecordEnd);
+    past_the_last = past_the_last || ctx.blanked_from_the_record_past_the_last(i);
+  ctx.print(kBlankProcedure,
+            {{"TO_THE_RECORD_PAST_THE_LAST", past_the_last ? kToTheRecordPastTheLast : ""},
+             {"BACK_FROM_THE_RECORD_PAST_THE_LAST", past_the_last ? kBackFromTheRecordPastTheLast : ""},
+             each_field(ctx, [&ctx](int i) -> const char* {
+               if (ctx.type(i).memo) return kMemoBlankLine;
+               return ctx.blank(i) != nullptr ? kBlankLine : nullptr;
+             })});
 }
 
 void write_vin_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_VIN: the variables from the current record, memo fields left out.
-  ctx.out.separator();
-  ctx.write_block("\nPROCEDURE {P}_VIN\t\t&& Variables IN from dbf"
-                  "\n*\t\t\t\tMemo Fields are Not effected\n");
-  for (int i = 1; i <= ctx.field_count(); ++i)
-    if (!ctx.type(i).memo)
-      ctx.out.emit("\n\t%-12s =   %s->%s", ctx.memvar(i).c_str(), ctx.name(), ctx.field(i).name);
+  ctx.separator();
+  ctx.print(kVinProcedure, {each_field(ctx, [&ctx](int i) {
+              return ctx.type(i).memo ? nullptr : kVinLine;
+            })});
 }
 
 void write_vout_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_VOUT: the current record from the variables, memo fields left out.
-  ctx.out.separator();
-  ctx.write_block("\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf"
-                  "\n*\t\t\t\tMemo Fields are Not effected\n");
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    if (ctx.type(i).memo) continue;
-    // A field that Harbour cannot store a value in would stop every save.
-    ctx.out.emit("\n%s\tREPLACE %s->%-12sWITH %s", ctx.storable(i) ? "" : "*", ctx.name(),
-                 ctx.field(i).name, ctx.memvar(i).c_str());
-  }
+  ctx.separator();
+  ctx.print(kVoutProcedure, {{"LINES", [&ctx] {
+                                for (int i = 1; i <= ctx.field_count(); ++i) {
+                                  if (ctx.type(i).memo) continue;
+                                  ctx.print(kVoutLine, {{"COMMENT", ctx.view.storable(i) ? "" : "*"}},
+                                            ctx.field_slots(i));
+                                }
+                              }}});
 }
 
 void write_memo_procedure(const GeneratorContext& ctx) {
-  // PROCEDURE <prefix>_MEMO (Harbour, with memo fields): locks the current
-  // record and shows each memo field in a window; only a text the user
-  // changed is written back.
-  ctx.out.separator();
-  ctx.write_block("\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n");
-  ctx.write_block(kLockOrReturn);
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    if (!ctx.type(i).memo) continue;
-    const char* name = ctx.field(i).name;
-    ctx.out.emit("\n\tMEMO_TEXT = %s->%s"
-                 "\n\tDO MEMO_EDIT WITH \"%s\", MEMO_TEXT"
-                 "\n\tIF .NOT. (MEMO_TEXT == %s->%s)"
-                 "\n\t\tREPLACE %s->%s WITH MEMO_TEXT"
-                 "\n\tENDIF",
-                 ctx.name(), name, name, ctx.name(), name, ctx.name(), name);
-  }
-  ctx.write_block("\n\tDO {P}_SCRN");
+  ctx.separator();
+  ctx.print(kMemoProcedure, {Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
+                             {"MEMOS", [&ctx] {
+                                for (int i = 1; i <= ctx.field_count(); ++i)
+                                  if (ctx.type(i).memo) ctx.print(kMemoWindow, ctx.field_slots(i));
+                              }}});
 }
 
 void write_field_transfer_procedures(const GeneratorContext& ctx) {
@@ -143,7 +155,7 @@ void write_field_transfer_procedures(const GeneratorContext& ctx) {
   write_blank_procedure(ctx);
   write_vin_procedure(ctx);
   write_vout_procedure(ctx);
-  if (ctx.harbour() && ctx.memo_field_count != 0) write_memo_procedure(ctx);
+  if (ctx.view.memo_window()) write_memo_procedure(ctx);
 }
 
 }  // namespace talvenor

@@ -1,15 +1,10 @@
 #include "generator/generator_context.h"
 
+#include "generator/form_layout.h"
+
 namespace talvenor {
 
 namespace {
-
-// Harbour builds its own kinds of index: an NDX of dBASE III Plus is never
-// taken for one of them.
-const char* index_extension(const GeneratorContext& ctx) {
-  if (!ctx.harbour()) return "NDX";
-  return ctx.foxpro() ? "CDX" : "NTX";
-}
 
 const char* file_case_name(FileCase c) {
   switch (c) {
@@ -20,111 +15,150 @@ const char* file_case_name(FileCase c) {
   return "MIXED";
 }
 
-// Harbour's library has functions named HB_..., HS_..., SX_..., RDD_... and
-// _...: a procedure such as HB_GET or __GET would take the place of one.
-std::string harbour_prefix(const std::string& prefix) {
-  for (const char* taken : {"HB", "HS", "SX", "RDD"})
-    if (prefix == taken) return "T" + prefix;
-  return !prefix.empty() && prefix[0] == '_' ? "T" + prefix : prefix;
-}
-
-// " FIELDS A, B" naming the fields that the transfers move, when Harbour
+// " FIELDS A, B" naming the fields that the transfers move, when the engine
 // holds no value in one of the others; memo fields never travel in a text file.
-std::string fields_clause(const GeneratorContext& ctx) {
+std::string fields_clause(const ProgramView& view) {
   std::string names;
   bool all = true;
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    if (!ctx.transferred(i)) {
-      all = all && ctx.type(i).memo;
+  for (int i = 1; i <= view.field_count(); ++i) {
+    if (!view.transferred(i)) {
+      all = all && view.type(i).memo;
       continue;
     }
-    names += (names.empty() ? " FIELDS " : ", ") + std::string(ctx.field(i).name);
+    names += (names.empty() ? " FIELDS " : ", ") + std::string(view.field(i).name);
   }
   return all ? std::string() : names;
 }
 
+std::string repeated(char c, int times) { return times > 0 ? std::string(times, c) : std::string(); }
+
+// A numeric literal of `whole` zeros and `decimals` decimal zeros, with the
+// point where the dialect has it without decimals.
+std::string numeric_literal(const Dialect& d, int whole, int decimals) {
+  std::string text = repeated('0', whole);
+  if (decimals == 0 && !d.point_without_decimals) return text.empty() ? "0" : text;
+  return text + "." + repeated('0', decimals);
+}
+
+// As many places as the field has: with decimals the point takes one of them.
+std::string numeric_picture(const Dialect& d, const FieldDescriptor& f) {
+  const int whole = f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
+  const bool point = f.decimals > 0 || d.point_without_decimals;
+  return d.numeric_picture_functions + repeated('9', whole) +
+         (point ? "." + repeated('9', f.decimals) : "");
+}
+
 }  // namespace
 
-void GeneratorContext::write_block(std::string_view block) const {
-  const bool moves = block.find("{FIELDS}") != std::string_view::npos;
-  const std::string clause = moves ? fields_clause(*this) : std::string();
-  struct Name {
-    std::string_view placeholder;
-    std::string_view value;
-  };
-  const Name names[] = {
-      {"{P}", procedure_prefix},
-      {"{N}", database_name},
-      {"{PRG}", program_file_name},
-      {"{NDX}", index_extension(*this)},
-      {"{DBT}", harbour() && foxpro() ? "FPT" : "DBT"},
-      // Harbour takes four or more leading letters of a built-in function's
-      // name as that function: LAST would be LASTREC.
-      {"{LAST}", harbour() ? "BOTTOM" : "LAST"},
-      {"{CASE}", file_case_name(target.file_case)},
-      {"{FIELDS}", clause},
-  };
-  std::size_t done = 0;
-  for (std::size_t at = block.find('{'); at != std::string_view::npos; at = block.find('{', at + 1)) {
-    for (const Name& n : names) {
-      if (block.substr(at, n.placeholder.size()) != n.placeholder) continue;
-      out.write(block.substr(done, at - done));
-      out.write(n.value);
-      done = at + n.placeholder.size();
-      at = done - 1;
-      break;
-    }
-  }
-  out.write(block.substr(done));
+GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_)
+    : view(view_),
+      dialect(*view_.dialect),
+      out(out_),
+      program_slots_({
+          {"P", view_.prefix},
+          {"N", view_.names.database},
+          {"PRG", view_.names.program_file},
+          {"NDX", view_.index_extension},
+          {"DBT", view_.memo_extension},
+          {"LAST", view_.dialect->last_procedure},
+          {"CASE", file_case_name(view_.file_case)},
+          {"FIELDS", fields_clause(view_)},
+      }) {}
+
+const char* GeneratorContext::declaration(int i) const {
+  const FieldType& t = type(i);
+  return t.declaration != nullptr || t.memo ? t.declaration : dialect.other_type_declaration;
 }
 
-int count_memo_fields(const FieldTable& fields) {
-  int memo = 0;
-  for (int i = 1; i <= fields.count; ++i)
-    if (field_type(fields.field(i)).memo) ++memo;
-  return memo;
+bool GeneratorContext::blanked_from_the_record_past_the_last(int i) const {
+  const FieldType& t = type(i);
+  return t.blank == nullptr && !t.memo && dialect.other_type_blank != nullptr;
 }
 
-GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
-                                        int index_field, ProgramWriter& out,
-                                        const ProgramTarget& target) {
-  if (target.dialect != Dialect::kHarbour)
-    return GeneratorContext{names.database,
-                            names.prefix,
-                            names.database_file,
-                            names.program_file,
-                            fields,
-                            make_memvar_names(names.database, fields.count),
-                            index_field,
-                            count_memo_fields(fields),
-                            target,
-                            out};
-  // The fields Harbour keeps from programs are left out of the program, and
-  // the others numbered without them (unless the user chose one as the key).
-  constexpr std::size_t kHarbourFieldNameLength = 10;
-  FieldTable shown;
-  int shown_index = index_field;
-  for (int i = 1; i <= fields.count; ++i) {
-    if (hidden_from_harbour(fields.field(i)) && i != index_field) {
-      if (i < index_field) --shown_index;
-      continue;
-    }
-    FieldDescriptor& f = shown.fields[shown.count++];
-    f = fields.field(i);
-    // Harbour reads at most 10 characters of a field's name, as dBASE
-    // III Plus writes them: the program names the field as Harbour does.
-    f.name[kHarbourFieldNameLength] = '\0';
+const char* GeneratorContext::blank(int i) const {
+  return blanked_from_the_record_past_the_last(i) ? dialect.other_type_blank : type(i).blank;
+}
+
+FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
+    : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {}
+
+const Slot* FieldSlots::find_more(std::string_view name) const { return ctx_->field_slot(i_, name); }
+
+namespace {
+
+// The names of a field's slots, in the order of the context's table of them.
+constexpr std::string_view kFieldSlotNames[] = {
+    "NUMBER", "FIELD", "VAR",   "TYPE", "LENGTH", "DECIMALS",    "ROW",     "COL",
+    "LABEL_COL", "ZEROS", "ZERO", "NUMERIC_PICTURE", "DECLARATION", "BLANK", "PICTURE"};
+
+// The place of `name` among them, -1 when it is none of them. By the first
+// letter first: most names asked for of a field are the program's.
+int field_slot_index(std::string_view name) {
+  auto is = [&name](int which) { return name == kFieldSlotNames[which] ? which : -1; };
+  switch (name.empty() ? '\0' : name[0]) {
+    case 'N': return name.size() == 6 ? is(0) : is(11);
+    case 'F': return is(1);
+    case 'V': return is(2);
+    case 'T': return is(3);
+    case 'L': return name.size() == 6 ? is(4) : is(8);
+    case 'D': return name.size() == 8 ? is(5) : is(12);
+    case 'R': return is(6);
+    case 'C': return is(7);
+    case 'Z': return name.size() == 5 ? is(9) : is(10);
+    case 'B': return is(13);
+    case 'P': return is(14);
   }
-  return GeneratorContext{names.database,
-                          harbour_prefix(names.prefix),
-                          names.database_file,
-                          names.program_file,
-                          shown,
-                          make_memvar_names(names.database, shown.count),
-                          shown_index,
-                          count_memo_fields(shown),
-                          target,
-                          out};
+  return -1;
+}
+
+}  // namespace
+
+Slot GeneratorContext::make_field_slot(int i, int which) const {
+  const FieldDescriptor& f = field(i);
+  const std::string_view name = kFieldSlotNames[which];
+  const char* text = nullptr;
+  switch (which) {
+    case 0: return Slot(name, i);
+    case 1: return Slot(name, f.name);
+    case 2: return Slot(name, view.memvar(i));
+    case 3: return Slot(name, std::string(1, f.type));
+    case 4: return Slot(name, static_cast<int>(f.length));
+    case 5: return Slot(name, static_cast<int>(f.decimals));
+    case 6: return Slot(name, form_position(i).row);
+    case 7: return Slot(name, form_position(i).value_col);
+    case 8: return Slot(name, form_position(i).label_col);
+    case 9: return Slot(name, numeric_literal(dialect, f.length - f.decimals, f.decimals));
+    case 10: return Slot(name, numeric_literal(dialect, 1, f.decimals));
+    case 11: return Slot(name, numeric_picture(dialect, f));
+    case 12: text = declaration(i); break;
+    case 13: text = blank(i); break;
+    default: text = type(i).picture; break;
+  }
+  return Slot::text_with_slots(name, text != nullptr ? text : "");
+}
+
+const Slot* GeneratorContext::field_slot(int i, std::string_view name) const {
+  const int which = field_slot_index(name);
+  if (which < 0) return nullptr;
+  const std::size_t places = static_cast<std::size_t>(field_count() + 1) * kFieldSlotCount;
+  if (field_slot_at_.empty()) {
+    field_slot_at_.assign(places, -1);
+    field_slots_made_.reserve(places);
+  }
+  short& at = field_slot_at_[static_cast<std::size_t>(i * kFieldSlotCount + which)];
+  if (at == -1) {
+    // A type without that text has no such slot: naming it is a fault.
+    const bool absent = (which == 12 && declaration(i) == nullptr) ||
+                        (which == 13 && blank(i) == nullptr) ||
+                        (which == 14 && type(i).picture == nullptr);
+    if (absent) {
+      at = -2;
+    } else {
+      at = static_cast<short>(field_slots_made_.size());
+      field_slots_made_.push_back(make_field_slot(i, which));
+    }
+  }
+  return at < 0 ? nullptr : &field_slots_made_[static_cast<std::size_t>(at)];
 }
 
 }  // namespace talvenor

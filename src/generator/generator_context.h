@@ -1,68 +1,101 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "generator/program_writer.h"
-#include "records/database_names.h"
-#include "records/field_table.h"
-#include "records/field_types.h"
-#include "records/program_target.h"
+#include "generator/slot_text.h"
+#include "records/program_view.h"
 
 namespace talvenor {
 
-// Everything the section writers work from. They only read it.
-struct GeneratorContext {
-  std::string database_name;
-  std::string procedure_prefix;
-  std::string database_file_name;
-  std::string program_file_name;
-  FieldTable fields;
-  std::vector<std::string> memvar_names;  // [0] is field 1's
-  int index_field = 1;
-  int memo_field_count = 0;
-  ProgramTarget target;
-  ProgramWriter& out;
+class GeneratorContext;
 
-  int field_count() const { return fields.count; }
-  const FieldDescriptor& field(int i) const { return fields.field(i); }
-  const FieldType& type(int i) const { return field_type(field(i)); }
-  const std::string& memvar(int i) const { return memvar_names[static_cast<std::size_t>(i - 1)]; }
-  const char* prefix() const { return procedure_prefix.c_str(); }
-  const char* name() const { return database_name.c_str(); }
-  Dialect dialect() const { return target.dialect; }
-  bool harbour() const { return target.dialect == Dialect::kHarbour; }
+// The slots of one field, with the program's outside them. Each is worked
+// out the first time a text names it, and kept by the context for every
+// later line of the same field.
+class FieldSlots : public Slots {
+ public:
+  FieldSlots(const GeneratorContext& ctx, int field_number);
 
-  bool foxpro() const { return target.format == TableFormat::kFoxPro; }
-  // Field i can hold a value in the program's engine (Harbour holds none in
-  // some numeric fields that dBASE III Plus never makes).
-  bool storable(int i) const { return !harbour() || storable_in_harbour(field(i)); }
-  // Field i goes into and comes from the text files of the utility menu:
-  // memo fields do not, nor a field that cannot hold a value.
-  bool transferred(int i) const { return !type(i).memo && storable(i); }
+ protected:
+  const Slot* find_more(std::string_view name) const override;
 
-  // Writes a fixed block of program text as it stands, with {P} replaced by
-  // the procedure prefix, {N} by the database name, {PRG} by the program file
-  // name, and the names that differ by dialect and table format: {NDX} the
-  // index file's extension, {DBT} the memo file's, {LAST} the name of the
-  // procedure that goes to the last record, {CASE} the letter case of the
-  // file names and {FIELDS} the FIELDS clause of the text-file transfers
-  // (empty unless some field is left out of them beside the memo fields).
-  void write_block(std::string_view block) const;
-  // The text of the dialect written: the Harbour text where there is one.
-  void write_block(std::string_view dbase, const char* harbour) const {
-    write_block(harbour != nullptr && this->harbour() ? harbour : dbase);
-  }
+ private:
+  const GeneratorContext* ctx_;
+  int i_;
 };
 
-int count_memo_fields(const FieldTable& fields);
+// Everything the section writers work from: the table as the program sees
+// it, and the output. They only read it.
+//
+// Every piece of program text is written with print(): a literal block in
+// the form it takes in the file, with the program's slots
+//   {P}      the procedure prefix      {N}     the database name
+//   {PRG}    the program file's name   {NDX}   the index file's extension
+//   {DBT}    the memo file's extension {LAST}  the procedure that goes to
+//   {CASE}   the letter case of the            the last record
+//            file names                {FIELDS} the FIELDS clause of the
+//                                               text-file transfers (empty
+//                                               unless a field beside the
+//                                               memo fields is left out)
+// and those the call gives; field_slots(i) are those of field i.
+class GeneratorContext {
+ public:
+  GeneratorContext(const ProgramView& view, ProgramWriter& out);
+  GeneratorContext(const GeneratorContext&) = delete;
+  GeneratorContext& operator=(const GeneratorContext&) = delete;
 
-// The context of one program file: the fields the program works with (in
-// Harbour's dialect without those Harbour keeps from programs) and their
-// memory variable names.
-GeneratorContext make_generator_context(const DatabaseNames& names, const FieldTable& fields,
-                                        int index_field, ProgramWriter& out,
-                                        const ProgramTarget& target = {});
+  const ProgramView& view;
+  const Dialect& dialect;
+  ProgramWriter& out;
+
+  void print(std::string_view text) const { fill_slots(out, text, program_slots_); }
+  void print(std::string_view text, std::initializer_list<Slot> own) const {
+    fill_slots(out, text, CallSlots(own, &program_slots_));
+  }
+  void print(std::string_view text, const Slots& own) const { fill_slots(out, text, own); }
+  // With the call's own slots before those of `outer` (a field's, say).
+  void print(std::string_view text, std::initializer_list<Slot> own, const Slots& outer) const {
+    fill_slots(out, text, CallSlots(own, &outer));
+  }
+  // The first write of every section after the first.
+  void separator() const { out.separator(); }
+
+  // The slots of field i, with the program's outside them:
+  //   {NUMBER} i          {FIELD} its name     {VAR}      its memory variable
+  //   {TYPE} its letter   {LENGTH} {DECIMALS}  {ROW} {COL} its value's place,
+  //   {LABEL_COL} its label's column on the form, and its type's texts:
+  //   {DECLARATION} {BLANK} {PICTURE} (where the field has them) with
+  //   {ZEROS} {ZERO} {NUMERIC_PICTURE}.
+  FieldSlots field_slots(int i) const { return FieldSlots(*this, i); }
+  const Slots& program_slots() const { return program_slots_; }
+
+  int field_count() const { return view.field_count(); }
+  const FieldDescriptor& field(int i) const { return view.field(i); }
+  const FieldType& type(int i) const { return view.type(i); }
+  // The texts of field i's type, as the dialect has them; nullptr: none.
+  const char* declaration(int i) const;
+  const char* blank(int i) const;
+  // Field i takes its blank value from the record past the last.
+  bool blanked_from_the_record_past_the_last(int i) const;
+
+ private:
+  friend class FieldSlots;
+  // The slot `name` of field i, made the first time it is asked for;
+  // nullptr when fields have no slot of that name or field i has no text for it.
+  const Slot* field_slot(int i, std::string_view name) const;
+  Slot make_field_slot(int i, int which) const;
+
+  Slots program_slots_;
+  // The field slots made so far, room for all reserved at the first so
+  // that none moves, and where each one is (-1: not made yet, -2: the
+  // field's type has no text for it).
+  static constexpr int kFieldSlotCount = 15;
+  mutable std::vector<Slot> field_slots_made_;
+  mutable std::vector<short> field_slot_at_;
+};
 
 }  // namespace talvenor

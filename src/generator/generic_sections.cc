@@ -53,7 +53,7 @@ constexpr const char* kBackProcedure =
     "\n\t\tSKIP -1"
     "\n\tENDIF";
 
-// PROCEDURE LAST (BOTTOM in Harbour): goes to the last record.
+// PROCEDURE LAST (as the dialect names it): goes to the last record.
 constexpr const char* kLastProcedure =
     "\nPROCEDURE {LAST}\t\t&& Last Record in File\n"
     "\n\t@ 23,00 CLEAR"
@@ -158,7 +158,7 @@ constexpr const char* kExtnNameProcedure =
     "\n\tENDIF"
     "\n";
 
-// PROCEDURE MEMO_EDIT (Harbour): a memo's text in a window. Ctrl+W keeps what
+// PROCEDURE MEMO_EDIT (with a memo window): a memo's text in a window. Ctrl+W keeps what
 // was typed, Esc leaves the text as it was; the line breaks that the window
 // adds or drops by itself count as no change.
 constexpr const char* kMemoEditProcedure =
@@ -192,15 +192,15 @@ constexpr const char* kGenericSections[] = {
 
 void write_generic_procedures(const GeneratorContext& ctx) {
   for (const char* section : kGenericSections) {
-    ctx.out.separator();
-    ctx.write_block(section);
+    ctx.separator();
+    ctx.print(section);
   }
-  if (ctx.harbour() && ctx.memo_field_count != 0) {
-    ctx.out.separator();
-    ctx.write_block(kMemoEditProcedure);
+  if (ctx.view.memo_window()) {
+    ctx.separator();
+    ctx.print(kMemoEditProcedure);
   }
-  ctx.out.separator();
-  ctx.write_block(kSpareProcedure);
+  ctx.separator();
+  ctx.print(kSpareProcedure);
 }
 
 }  // namespace talvenor

@@ -1,33 +1,14 @@
 #include "generator/main_loop_sections.h"
 
+#include <string>
+
 namespace talvenor {
 
 namespace {
 
-// The main menu's letters and what each one does, in the order of its cases.
-struct MenuCase {
-  char letter;
-  const char* action;
-};
-constexpr MenuCase kMainMenuCases[] = {
-    {'Q', "\n\t\t\t\t{P}_DONE = .T.\n\t\t\t\tLOOP"},
-    {'A', "\n\t\t\t\tDO {P}_ADD"},
-    {'E', "\n\t\t\t\tDO {P}_EDIT"},
-    {'D', "\n\t\t\t\tDO {P}_DEL"},
-    {'T', "\n\t\t\t\tDO TOP"},
-    {'N', "\n\t\t\t\tDO NEXT"},
-    {'B', "\n\t\t\t\tDO BACK"},
-    {'L', "\n\t\t\t\tDO {LAST}"},
-    {'S', "\n\t\t\t\tDO {P}_SEEK"},
-    {'U', "\n\t\t\t\tDO {P}_UTIL"},
-};
-// Harbour's form shows a memo's first line only; its text is read and
-// changed in a window from the Memo case.
-constexpr MenuCase kMemoMenuCase = {'M', "\n\t\t\t\tDO {P}_MEMO"};
-
 // PROCEDURE <prefix>_MAIN: draws the form, then shows a record and runs a menu
-// choice until Quit.
-constexpr const char* kMainProcedureHead =
+// choice until Quit. With a memo window the menu has a Memo entry more.
+constexpr const char* kMainProcedure =
     "\nPROCEDURE {P}_MAIN\t\t&&\t Main Body"
     "\n\t"
     "\n\tCLEAR"
@@ -38,26 +19,61 @@ constexpr const char* kMainProcedureHead =
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
     "\n"
-    "\n\t\tMENU_OPTION = \"| Quit | Add | Edit | Delete | Seek | Top \"";
-constexpr const char* kMainMenu =
-    "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | \""
-    "\n\t\tMENU_SEL = \"QAEDSTNBLU\"";
-constexpr const char* kMainMenuWithMemo =
-    "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | Memo \""
-    "\n\t\tMENU_SEL = \"QAEDSTNBLUM\"";
-constexpr const char* kMainMenuBar =
+    "\n\t\tMENU_OPTION = \"| Quit | Add | Edit | Delete | Seek | Top \""
+    "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
+    "\n\t\tMENU_SEL = \"QAEDSTNBLU{MEMO_LETTER}\""
     "\n"
     "\n\t\tDO MENU_BAR WITH MENU_OPTION , MENU_SEL"
     "\n"
     "\n\t\tDO CASE"
-    "\n";
-constexpr const char* kMainProcedureTail =
+    "\n"
+    "{CASES}"
     "\n\t\tENDCASE"
     "\n\tENDDO"
     "\n\t";
 
-// Both missing-file checks of _FILE offer a new, empty database or the end of
-// the program.
+// The main menu's letters and what each one does, in the order of its cases.
+struct MenuCase {
+  const char* letter;
+  const char* action;
+};
+constexpr const char* kMenuCase = "\n\t\t\tCASE MENU_SEL = \"{LETTER}\"{ACTION}\n";
+constexpr MenuCase kMainMenuCases[] = {
+    {"Q", "\n\t\t\t\t{P}_DONE = .T.\n\t\t\t\tLOOP"},
+    {"A", "\n\t\t\t\tDO {P}_ADD"},
+    {"E", "\n\t\t\t\tDO {P}_EDIT"},
+    {"D", "\n\t\t\t\tDO {P}_DEL"},
+    {"T", "\n\t\t\t\tDO TOP"},
+    {"N", "\n\t\t\t\tDO NEXT"},
+    {"B", "\n\t\t\t\tDO BACK"},
+    {"L", "\n\t\t\t\tDO {LAST}"},
+    {"S", "\n\t\t\t\tDO {P}_SEEK"},
+    {"U", "\n\t\t\t\tDO {P}_UTIL"},
+};
+// The form shows a memo's first line only; its text is read and changed in
+// a window from the Memo case.
+constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
+
+// PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and
+// its index. Both missing-file checks offer a new, empty database or the
+// end of the program.
+constexpr const char* kFileProcedure =
+    "\nPROCEDURE {P}_FILE\t\t&& check files exist\n"
+    "\n\tIF .NOT. FILE (\"{N}.DBF\")"
+    "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \""
+    "{OFFER_NEW_DATABASE}"
+    "{MEMO_FILE_CHECK}"
+    "\n\tUSE {N}.DBF"
+    "\n\tIF .NOT. FILE (\"{N}.{NDX}\")"
+    "\n\t\tDO {P}_NDX"
+    "\n\tENDIF"
+    "\n\t"
+    "\n\tSET INDEX TO {N}.{NDX}"
+    "\n\t";
+constexpr const char* kMemoFileCheck =
+    "\n\tIF .NOT. FILE (\"{N}.{DBT}\")"
+    "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
+    "{OFFER_NEW_DATABASE}";
 constexpr const char* kOfferNewDatabase =
     "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
     "\n\t\tIF OK"
@@ -69,27 +85,11 @@ constexpr const char* kOfferNewDatabase =
     "\n\tENDIF"
     "\n\t";
 
-// PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and
-// its index.
-constexpr const char* kFileProcedureHead =
-    "\nPROCEDURE {P}_FILE\t\t&& check files exist\n"
-    "\n\tIF .NOT. FILE (\"{N}.DBF\")"
-    "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"";
-constexpr const char* kMemoFileCheck =
-    "\n\tIF .NOT. FILE (\"{N}.{DBT}\")"
-    "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \"";
-constexpr const char* kFileProcedureTail =
-    "\n\tUSE {N}.DBF"
-    "\n\tIF .NOT. FILE (\"{N}.{NDX}\")"
-    "\n\t\tDO {P}_NDX"
-    "\n\tENDIF"
-    "\n\t"
-    "\n\tSET INDEX TO {N}.{NDX}"
-    "\n\t";
-
 // PROCEDURE <prefix>_CREA: builds an empty database of this structure from
-// the TALVENOR template, one template record per field.
-constexpr const char* kCreateProcedureHead =
+// the TALVENOR template, one template record per field. A type byte that is
+// no printable character (or a quote) is written as CHR(n): in a string it
+// would break the line or the string.
+constexpr const char* kCreateProcedure =
     "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
     "\n\tIF .NOT. FILE (\"TALVENOR.DBF\")"
     "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
@@ -100,18 +100,24 @@ constexpr const char* kCreateProcedureHead =
     "\n\tENDIF"
     "\n\t"
     "\n\tUSE TALVENOR"
-    "\n\tZAP";
-constexpr const char* kCreateProcedureTail =
+    "\n\tZAP"
+    "{TEMPLATE_RECORDS}"
     "\n\tCREATE {N}.DBF FROM TALVENOR.DBF"
     "\n\tZAP"
     "\n\tUSE";
+constexpr const char* kTemplateRecord =
+    "\n\tAPPEND BLANK"
+    "\n\tREPLACE FIELD_NAME WITH \"{FIELD}\""
+    "\n\tREPLACE FIELD_TYPE WITH {TYPE_LITERAL}"
+    "\n\tREPLACE FIELD_LEN  WITH {LENGTH}"
+    "\n\tREPLACE FIELD_DEC  WITH {DECIMALS}";
 
 // PROCEDURE <prefix>_NDX: builds the index file on the index field.
-constexpr const char* kIndexProcedureHead =
+constexpr const char* kIndexProcedure =
     "\nPROCEDURE {P}_NDX\t\t&& Re-Index routine\n"
     "\n\t@ 24,00 CLEAR"
-    "\n\t@ 24,35 SAY \"RE-INDEXING\"";
-constexpr const char* kIndexProcedureTail =
+    "\n\t@ 24,35 SAY \"RE-INDEXING\""
+    "\n\tINDEX ON {N}->{KEY} TO {N}.{NDX}"
     "\n\t@ 24,00 CLEAR";
 
 // PROCEDURE <prefix>_PACK: packs the database when a record was deleted
@@ -125,62 +131,56 @@ constexpr const char* kPackProcedure =
     "\n\t\t@ 23,00 CLEAR"
     "\n\tENDIF";
 
+std::string type_literal(char type) {
+  const unsigned char byte = static_cast<unsigned char>(type);
+  if (byte >= 32 && byte < 127 && type != '"') return std::string("\"") + type + "\"";
+  return "CHR(" + std::to_string(byte) + ")";
+}
+
 void write_menu_case(const GeneratorContext& ctx, const MenuCase& c) {
-  ctx.out.emit("\n\t\t\tCASE MENU_SEL = \"%c\"", c.letter);
-  ctx.write_block(c.action);
-  ctx.out.write("\n");
+  ctx.print(kMenuCase, {{"LETTER", c.letter}, Slot::text_with_slots("ACTION", c.action)});
 }
 
 }  // namespace
 
 void write_main_procedure(const GeneratorContext& ctx) {
-  const bool memo_case = ctx.harbour() && ctx.memo_field_count != 0;
-  ctx.out.separator();
-  ctx.write_block(kMainProcedureHead);
-  ctx.write_block(memo_case ? kMainMenuWithMemo : kMainMenu);
-  ctx.write_block(kMainMenuBar);
-  for (const MenuCase& c : kMainMenuCases) write_menu_case(ctx, c);
-  if (memo_case) write_menu_case(ctx, kMemoMenuCase);
-  ctx.write_block(kMainProcedureTail);
+  const bool memo = ctx.view.memo_window();
+  ctx.separator();
+  ctx.print(kMainProcedure, {{"MEMO_OPTION", memo ? "Memo " : ""},
+                             {"MEMO_LETTER", memo ? "M" : ""},
+                             {"CASES", [&ctx, memo] {
+                                for (const MenuCase& c : kMainMenuCases) write_menu_case(ctx, c);
+                                if (memo) write_menu_case(ctx, kMemoMenuCase);
+                              }}});
 }
 
 void write_file_procedure(const GeneratorContext& ctx) {
-  ctx.out.separator();
-  ctx.write_block(kFileProcedureHead);
-  ctx.write_block(kOfferNewDatabase);
-  if (ctx.memo_field_count != 0) {
-    ctx.write_block(kMemoFileCheck);
-    ctx.write_block(kOfferNewDatabase);
-  }
-  ctx.write_block(kFileProcedureTail);
+  ctx.separator();
+  ctx.print(kFileProcedure,
+            {Slot::text_with_slots("OFFER_NEW_DATABASE", kOfferNewDatabase),
+             Slot::text_with_slots("MEMO_FILE_CHECK",
+                                   ctx.view.memo_field_count != 0 ? kMemoFileCheck : "")});
 }
 
 void write_create_procedure(const GeneratorContext& ctx) {
-  ctx.out.separator();
-  ctx.write_block(kCreateProcedureHead);
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    const FieldDescriptor& f = ctx.field(i);
-    ctx.out.emit("\n\tAPPEND BLANK"
-                 "\n\tREPLACE FIELD_NAME WITH \"%s\""
-                 "\n\tREPLACE FIELD_TYPE WITH \"%c\""
-                 "\n\tREPLACE FIELD_LEN  WITH %d"
-                 "\n\tREPLACE FIELD_DEC  WITH %d",
-                 f.name, f.type, f.length, f.decimals);
-  }
-  ctx.write_block(kCreateProcedureTail);
+  ctx.separator();
+  ctx.print(kCreateProcedure, {{"TEMPLATE_RECORDS", [&ctx] {
+                                  for (int i = 1; i <= ctx.field_count(); ++i) {
+                                    ctx.print(kTemplateRecord,
+                                              {{"TYPE_LITERAL", type_literal(ctx.field(i).type)}},
+                                              ctx.field_slots(i));
+                                  }
+                                }}});
 }
 
 void write_index_procedure(const GeneratorContext& ctx) {
-  ctx.out.separator();
-  ctx.write_block(kIndexProcedureHead);
-  ctx.out.emit("\n\tINDEX ON %s->%s", ctx.name(), ctx.field(ctx.index_field).name);
-  ctx.write_block(" TO {N}.{NDX}");
-  ctx.write_block(kIndexProcedureTail);
+  ctx.separator();
+  ctx.print(kIndexProcedure, {{"KEY", ctx.field(ctx.view.index_field).name}});
 }
 
 void write_pack_procedure(const GeneratorContext& ctx) {
-  ctx.out.separator();
-  ctx.write_block(kPackProcedure);
+  ctx.separator();
+  ctx.print(kPackProcedure);
 }
 
 void write_main_loop_and_file_procedures(const GeneratorContext& ctx) {

@@ -22,9 +22,8 @@ class StringSink : public OutputSink {
   std::string text_;
 };
 
-// The output stream of the generator. Every piece of the program file is one
-// formatted write; the format strings are checked against their arguments by
-// the compiler.
+// The output stream of the generator: text as it stands, and the separator
+// that opens every section after the first.
 class ProgramWriter {
  public:
   static constexpr const char* kSectionSeparator =
@@ -32,10 +31,7 @@ class ProgramWriter {
 
   explicit ProgramWriter(OutputSink& sink) : sink_(sink) {}
 
-  void emit(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Text that stands as it is, with no conversions.
   void write(std::string_view text) { sink_.write(text); }
-  // The first write of every section after the first.
   void separator() { write(kSectionSeparator); }
 
  private:

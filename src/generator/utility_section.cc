@@ -8,10 +8,10 @@ namespace {
 // word-processor, report and label cases. An import from a file that is not
 // there would stop the program: it is looked for first (".TXT" is what
 // APPEND FROM adds to a name without an extension). {FIELDS} is empty but
-// where Harbour could not hold a field's value: there the transfers name the
-// fields they move. The word-processor case's list of
-// field names stands between the two blocks.
-constexpr const char* kUtilityProcedureHead =
+// where the engine could not hold a field's value: there the transfers name
+// the fields they move. The report and label forms carry the whole database
+// name, not the prefix.
+constexpr const char* kUtilityProcedure =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
     "\n\tUT_NAME = SPACE(13)"
     "\n\tMENU_OPTION = \"| MainMenu | Dos | Import | Export | SDFin \""
@@ -71,9 +71,8 @@ constexpr const char* kUtilityProcedureHead =
     "\n\t\t\tUT_NAME = TRIM(UT_NAME) + \".DAT\""
     "\n\t\t\tSET ALTERNATE TO &UT_NAME"
     "\n\t\t\tSET CONSOLE OFF"
-    "\n\t\t\tSET ALTERNATE ON";
-// The report and label forms carry the whole database name, not the prefix.
-constexpr const char* kUtilityProcedureTail =
+    "\n\t\t\tSET ALTERNATE ON"
+    "{FIELD_NAME_LIST}"
     "\n\t\t\tSET ALTERNATE OFF"
     "\n\t\t\tCLOSE ALTERNATE"
     "\n\t\t\tSET CONSOLE ON"
@@ -90,33 +89,32 @@ constexpr const char* kUtilityProcedureTail =
     "\n\tRETURN"
     "\n";
 
-// The number of the last field the word-processor list names: the
-// highest-numbered field that is not a memo field (0 when there is none).
-int last_listed_field(const GeneratorContext& ctx) {
-  int last = 0;
-  for (int i = 1; i <= ctx.field_count(); ++i)
-    if (ctx.transferred(i)) last = i;
-  return last;
-}
-
 // The field names that the word-processor export writes into its .DAT file,
 // one line each, joined by commas. The list leaves out memo fields, as the
 // delimited copy beside it does, and puts no comma after its last name.
-void write_field_name_list(const GeneratorContext& ctx) {
-  const int last = last_listed_field(ctx);
-  for (int i = 1; i <= ctx.field_count(); ++i) {
-    if (!ctx.transferred(i)) continue;
-    ctx.out.emit("\n\t\t\t\t?? TRIM(\"%-12s\")%s", ctx.field(i).name, i != last ? " + \",\"" : "");
-  }
+constexpr const char* kFieldNameLine = "\n\t\t\t\t?? TRIM(\"{FIELD:-12}\"){COMMA}";
+
+// The number of the last field the word-processor list names (0 when there
+// is none).
+int last_listed_field(const GeneratorContext& ctx) {
+  int last = 0;
+  for (int i = 1; i <= ctx.field_count(); ++i)
+    if (ctx.view.transferred(i)) last = i;
+  return last;
 }
 
 }  // namespace
 
 void write_utility_procedure(const GeneratorContext& ctx) {
-  ctx.out.separator();
-  ctx.write_block(kUtilityProcedureHead);
-  write_field_name_list(ctx);
-  ctx.write_block(kUtilityProcedureTail);
+  ctx.separator();
+  ctx.print(kUtilityProcedure, {{"FIELD_NAME_LIST", [&ctx] {
+                                   const int last = last_listed_field(ctx);
+                                   for (int i = 1; i <= ctx.field_count(); ++i) {
+                                     if (!ctx.view.transferred(i)) continue;
+                                     ctx.print(kFieldNameLine, {{"COMMA", i != last ? " + \",\"" : ""}},
+                                               ctx.field_slots(i));
+                                   }
+                                 }}});
 }
 
 }  // namespace talvenor

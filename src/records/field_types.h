@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "records/field_table.h"
-#include "records/program_target.h"
 
 namespace talvenor {
 
 // What the program does with a field, by its type letter: one row a letter,
-// the texts as they stand in the program file. In the texts, {zeros} is the
-// numeric starting value (whole zeros, the point, decimal zeros), {zero} the
-// numeric blank value (0, the point, decimal zeros), {numeric_picture} the
-// numeric picture and {length} the field length left-justified in two places.
+// the texts as they stand in the program file. The texts have the slots of
+// the field they are written for: {ZEROS} the numeric starting value (whole
+// zeros, the point, decimal zeros), {ZERO} the numeric blank value (0, the
+// point, decimal zeros), {NUMERIC_PICTURE} the numeric picture and {LENGTH}
+// the field length.
 struct FieldType {
   char letter;
   const char* name;            // for messages
@@ -24,22 +22,16 @@ struct FieldType {
   bool known_to_dbase;         // a type letter of dBASE III Plus itself
 };
 
-// The row of `letter`; letters without a row of their own share one.
+// The row of `letter`; letters without a row of their own share one, which
+// has no texts: the dialect says what such a field gets.
 const FieldType& field_type(char letter);
 
 inline const FieldType& field_type(const FieldDescriptor& f) { return field_type(f.type); }
 
-// Visual FoxPro's _NullFlags field, which Harbour keeps from programs.
-bool hidden_from_harbour(const FieldDescriptor& f);
-
-// Harbour stores no value at all, 0 included, in a numeric field with fewer
-// places than its decimals and two; dBASE III Plus makes no such field.
-bool storable_in_harbour(const FieldDescriptor& f);
+// Visual FoxPro's bookkeeping field, which some engines keep from programs.
+bool is_null_flags(const FieldDescriptor& f);
 
 // The index key may be any field but a memo, date or logical one.
 inline bool can_be_index_field(const FieldDescriptor& f) { return field_type(f).index_key; }
-
-// `text` from the table with its placeholders filled in for field `f`.
-std::string field_text(const char* text, const FieldDescriptor& f, Dialect dialect);
 
 }  // namespace talvenor

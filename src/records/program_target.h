@@ -4,14 +4,8 @@
 
 namespace talvenor {
 
-// The language of the program file: dBASE III Plus itself, or Harbour's
-// dialect of it, which compiles into a native program.
-enum class Dialect { kDbase, kHarbour };
-
-// The file formats of a table, as far as the program that opens it cares:
-// dBASE III's own (memo file NAME.DBT) or FoxPro's (memo file NAME.FPT),
-// which Harbour opens with its DBFCDX driver.
-enum class TableFormat { kDbase, kFoxPro };
+struct Dialect;
+extern const Dialect kDbaseDialect;
 
 // The letter case of the database's file name as found on disk; a program
 // that runs where file names keep their case asks for its files so.
@@ -29,11 +23,10 @@ inline FileCase file_case_of(std::string_view name) {
   return lower ? FileCase::kLower : FileCase::kUpper;
 }
 
-// What the program file is written for.
+// What the program file is written for, as the command line chose it: the
+// language (one row of the dialect table).
 struct ProgramTarget {
-  Dialect dialect = Dialect::kDbase;
-  TableFormat format = TableFormat::kDbase;
-  FileCase file_case = FileCase::kUpper;
+  const Dialect* dialect = &kDbaseDialect;
 };
 
 }  // namespace talvenor

@@ -1,0 +1,72 @@
+#include "records/program_view.h"
+
+#include <cstring>
+
+namespace talvenor {
+
+namespace {
+
+int count_memo_fields(const FieldTable& fields) {
+  int memo = 0;
+  for (int i = 1; i <= fields.count; ++i)
+    if (field_type(fields.field(i)).memo) ++memo;
+  return memo;
+}
+
+// A prefix that would meet the names of the engine's library gets a T.
+std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) {
+  for (const char* const* taken = dialect.reserved_prefixes; *taken != nullptr; ++taken)
+    if (prefix == *taken) return "T" + prefix;
+  if (dialect.reserves_underscore_prefix && !prefix.empty() && prefix[0] == '_') return "T" + prefix;
+  return prefix;
+}
+
+}  // namespace
+
+bool stores_values(const Dialect& dialect, const FieldDescriptor& f) {
+  return dialect.stores_any_numeric_width || !field_type(f).listed_with_decimals ||
+         f.decimals == 0 || f.length >= f.decimals + 2;
+}
+
+bool ProgramView::storable(int i) const { return stores_values(*dialect, field(i)); }
+
+ProgramView make_program_view(const DatabaseNames& names, const std::string& found_name,
+                              const TableHeader& header, const FieldTable& fields,
+                              int index_field, const ProgramTarget& target) {
+  ProgramView view;
+  const Dialect& dialect = *target.dialect;
+  view.dialect = &dialect;
+  view.names = names;
+  view.found_name = found_name;
+  view.header = header;
+  view.written_by = find_table_version(header.version);
+  view.format = format_of(family_of(view.written_by));
+  view.file_case = file_case_of(found_name);
+  view.table_fields = fields;
+
+  // The fields the engine keeps from programs are left out, and the others
+  // numbered without them (unless the user chose one as the key). Each name
+  // is the part of it the engine reads.
+  view.index_field = index_field;
+  for (int i = 1; i <= fields.count; ++i) {
+    if (dialect.hides_null_flags && is_null_flags(fields.field(i)) && i != index_field) {
+      if (i < index_field) --view.index_field;
+      view.left_out.push_back(i);
+      continue;
+    }
+    FieldDescriptor& f = view.fields.fields[view.fields.count++];
+    f = fields.field(i);
+    if (dialect.field_name_length < sizeof f.name) f.name[dialect.field_name_length] = '\0';
+    view.table_number.push_back(i);
+  }
+  view.memo_field_count = count_memo_fields(view.fields);
+
+  view.prefix = procedure_prefix(dialect, names.prefix);
+  view.memvar_names = make_memvar_names(names.database, view.fields.count);
+  const Dialect::Files& files = files_for(dialect, view.format);
+  view.index_extension = files.index_extension;
+  view.memo_extension = files.memo_extension;
+  return view;
+}
+
+}  // namespace talvenor

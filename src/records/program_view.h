@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/database_names.h"
+#include "records/dialect.h"
+#include "records/field_table.h"
+#include "records/field_types.h"
+#include "records/program_target.h"
+#include "records/table_version.h"
+
+namespace talvenor {
+
+// The bytes of a table's header that say what the table is.
+struct TableHeader {
+  std::uint8_t version = 0;  // byte 0: which program wrote it
+};
+
+// The table as the program file sees it, resolved once after the structure
+// is read: what wrote it, the fields the program works with, its key, its
+// memo and index files, the names. The generator and the notes both read
+// it; neither works any of it out again.
+struct ProgramView {
+  const Dialect* dialect = &kDbaseDialect;
+  DatabaseNames names;
+  std::string found_name;                 // the database file's name as it is on disk
+  TableHeader header;
+  const TableVersion* written_by = nullptr;  // nullptr: no known program writes byte 0
+  TableFormat format = TableFormat::kDbase;
+  FileCase file_case = FileCase::kUpper;
+
+  FieldTable table_fields;          // as the table has them
+  FieldTable fields;                // as the program works with them
+  std::vector<int> table_number;    // [i - 1]: the table's number of field i
+  std::vector<int> left_out;        // the table's numbers of fields the program leaves out
+  int index_field = 1;              // the key, among `fields`
+  int memo_field_count = 0;
+
+  std::string prefix;               // of the procedures, as the dialect takes it
+  std::vector<std::string> memvar_names;  // [0] is field 1's
+  const char* index_extension = "NDX";
+  const char* memo_extension = "DBT";
+
+  int field_count() const { return fields.count; }
+  const FieldDescriptor& field(int i) const { return fields.field(i); }
+  const FieldType& type(int i) const { return field_type(field(i)); }
+  const std::string& memvar(int i) const { return memvar_names[static_cast<std::size_t>(i - 1)]; }
+  // Field i can hold a value in the program's engine.
+  bool storable(int i) const;
+  // Field i goes into and comes from the text files of the utility menu:
+  // memo fields do not, nor a field that cannot hold a value.
+  bool transferred(int i) const { return !type(i).memo && storable(i); }
+  // The memo fields are shown in a window from the Memo menu entry.
+  bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
+};
+
+// Whether a field holds values in the engine of `dialect`.
+bool stores_values(const Dialect& dialect, const FieldDescriptor& f);
+
+// The view of the table `fields` (numbered as the table numbers them, the
+// key `index_field` among them) for a program of `target`.
+ProgramView make_program_view(const DatabaseNames& names, const std::string& found_name,
+                              const TableHeader& header, const FieldTable& fields,
+                              int index_field, const ProgramTarget& target = {});
+
+}  // namespace talvenor
