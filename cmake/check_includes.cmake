@@ -1,14 +1,17 @@
-# cmake -DSOURCE_DIR=<src> -DLAYERS=<name:lower,...+...> -P check_includes.cmake
+# cmake -DSOURCE_DIR=<src> -P check_includes.cmake
 #
 # Fails when a quoted include in SOURCE_DIR/<layer>/ names anything but
-# "<layer>/<file>" for its own layer or a layer below it: a relative path
-# ("../driver/usage.h"), a bare name, or a header of a layer above.
+# "<layer>/<file>.h" for its own layer or a layer below it: a relative path
+# ("../driver/usage.h"), a bare name, or a header of a layer above. The
+# layers are those of layers.cmake beside this script.
 cmake_minimum_required(VERSION 3.18)
-if(NOT SOURCE_DIR OR NOT LAYERS)
-  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -DLAYERS=... -P check_includes.cmake")
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=... -P check_includes.cmake")
 endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+set(LAYERS ${TALVENOR_LAYERS})
 
-string(REPLACE "+" ";" LAYERS "${LAYERS}")
 set(faults)
 foreach(entry ${LAYERS})
   string(REPLACE ":" ";" parts "${entry}")
@@ -20,6 +23,7 @@ foreach(entry ${LAYERS})
     string(REPLACE "," ";" lower "${lower}")
     list(APPEND allowed ${lower})
   endif()
+  string(REPLACE ";" ", " allowed_text "${allowed}")
   file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cc)
   foreach(file ${files})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -31,7 +35,7 @@ foreach(entry ${LAYERS})
       if(NOT form)
         list(APPEND faults "${shown}: #include \"${included}\" is not of the form \"layer/file.h\"")
       elseif(NOT target_layer IN_LIST allowed)
-        list(APPEND faults "${shown}: #include \"${included}\": the ${layer} layer sees only ${allowed}")
+        list(APPEND faults "${shown}: #include \"${included}\": the ${layer} layer sees only ${allowed_text}")
       endif()
     endforeach()
   endforeach()

@@ -34,13 +34,13 @@ endfunction()
 function(talvenor_layers)
   file(GLOB_RECURSE layer_files CONFIGURE_DEPENDS ${TALVENOR_ROOT}/src/*.h ${TALVENOR_ROOT}/src/*.cc)
   set(stamp ${CMAKE_BINARY_DIR}/include_rule.stamp)
-  string(REPLACE ";" "+" layers "${TALVENOR_LAYERS}")
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TALVENOR_ROOT}/src -DLAYERS=${layers}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${TALVENOR_ROOT}/src
             -P ${TALVENOR_ROOT}/cmake/check_includes.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${layer_files} ${TALVENOR_ROOT}/cmake/check_includes.cmake
+            ${TALVENOR_ROOT}/cmake/layers.cmake
     VERBATIM
     COMMENT "Checking that every include points down the layers")
   add_custom_target(talvenor_include_rule DEPENDS ${stamp})

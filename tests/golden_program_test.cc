@@ -12,6 +12,7 @@
 
 #include "console_fixture.h"
 #include "driver/run.h"
+#include "harbour_rules.h"
 #include "records/dialect.h"
 #include "temp_dir.h"
 
@@ -114,6 +115,8 @@ void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const st
   EXPECT_EQ(count_of(expected, "\r"), count_of(expected, "\r\n"));
   const std::string actual = dir.read(std::string(c.database_name) + ".PRG");
   EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
+  // Every slot of the generator's text was filled: none is left in the file.
+  EXPECT_FALSE(testing::holds_a_slot(actual));
 }
 
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
