@@ -31,10 +31,11 @@ namespace {
 
 constexpr std::size_t kBlock = 32;
 constexpr std::uint8_t kTerminator = 13;
-// Every section after the first begins with the separator: 32 sections,
-// and with a memo window two more (_MEMO and MEMO_EDIT).
-constexpr std::size_t kSeparators = 31;
-constexpr std::size_t kMemoWindowSections = 2;
+// Every section after the first begins with the separator: a dBASE III Plus
+// program has 32 sections; in a program whose start is a procedure too, one
+// separator stands before each procedure and function, before the generic
+// routines' comment and before the closing comment.
+constexpr std::size_t kDbaseSeparators = 31;
 
 void check(bool ok, const char* what) {
   if (ok) return;
@@ -118,9 +119,12 @@ void check_program(const talvenor::ProgramView& view) {
 
   check(view.memvar_names.size() == static_cast<std::size_t>(view.fields.count),
         "one memory variable a field");
-  check(count_of(text, talvenor::ProgramWriter::kSectionSeparator) ==
-            kSeparators + (view.memo_window() ? kMemoWindowSections : 0),
-        "the dialect's number of section separators");
+  const std::size_t separators = count_of(text, talvenor::ProgramWriter::kSectionSeparator);
+  if (view.dialect == &talvenor::kDbaseDialect)
+    check(separators == kDbaseSeparators, "31 section separators in a dBASE III Plus program");
+  else if (!any_name_holds(view.fields, "\n"))
+    check(separators == count_of(text, "\nPROCEDURE ") + count_of(text, "\nFUNCTION ") + 2,
+          "a section separator before each procedure and function and the two comments");
   if (!any_name_holds(view.fields, "{"))
     check(!talvenor::testing::holds_a_slot(text), "no slot is left in the program");
   // A line break in a field's name breaks its line; the notes name the field.

@@ -11,11 +11,14 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The notes of a run on the table `fields` of the database `database` (its
-// header byte 0 `version`, its file found as `found_name`), keyed on field 1.
+// header byte 0 `version`, byte 28 `flags`, its file found as `found_name`),
+// keyed on field 1.
 Lines notes_of(const std::string& database, std::uint8_t version, const FieldTable& fields,
-               const Dialect& dialect = kDbaseDialect, const std::string& found_name = {}) {
+               const Dialect& dialect = kDbaseDialect, const std::string& found_name = {},
+               std::uint8_t flags = 0x02) {
   TableHeader header;
   header.version = version;
+  header.flags = flags;
   ProgramTarget target;
   target.dialect = &dialect;
   return compatibility_notes(
@@ -48,7 +51,7 @@ TEST(CompatibilityNotes, TablesThatDbaseThreePlusCannotOpenAreNamed) {
   const std::string cannot_open = " table: dBASE III Plus cannot open it";
   const std::string memo_in_fpt =
       "talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT "
-      "and, not finding it, would offer to create a new, empty database";
+      "and, not finding it, ends as soon as it starts";
   const struct {
     std::uint8_t version;
     const FieldTable& fields;
@@ -103,6 +106,11 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
       {"ORDERS", 0x83, kWithMemo, {}},
       {"ORDERS", 0xE5, kWithMemo, {}},
       {"ORDERSLONGER", 0x03, table_of({{"AMOUNT", 'F'}, {"STAMP", 'T'}}), {}},
+      // A letter Harbour's drivers do not know keeps them from opening the table.
+      {"ORDERS", 0x30, table_of({{"NAME", 'C'}, {"ODD", 'X'}, {"PRICE", 'Y'}}),
+       {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx,
+        "talvenor: field 2 ODD has type X, which Harbour does not know: Harbour cannot open the "
+        "table"}},
       {"ORDERS", 0x30, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
       {"ORDERS", 0x31, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
       {"ORDERS", 0x32, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
@@ -126,6 +134,41 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
             Lines{"talvenor: Orders.dbf has a name in mixed case: ORDERS.PRG looks for ORDERS.DBF"});
   EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "orders.dbf"),
             Lines{});
+}
+
+// Harbour opens a Visual FoxPro table's memo file only when header byte 28
+// says there is one; some writers leave the flag out.
+TEST(CompatibilityNotes, AVisualFoxProTableWithoutItsMemoFlag) {
+  const std::string unmarked =
+      "talvenor: ORDERS.DBF has memo fields, but header byte 28 does not say that it has a memo "
+      "file (0x02): Harbour cannot open it until it does";
+  const std::string cdx = "talvenor: ORDERS.DBF is a Visual FoxPro table: ORDERS.PRG opens it with "
+                          "Harbour's DBFCDX driver";
+  const FieldTable blob = table_of({{"NAME", 'C'}, {"DATA", 'W'}});
+  const struct {
+    std::uint8_t version;
+    std::uint8_t flags;
+    const FieldTable& fields;
+    Lines notes;
+  } cases[] = {
+      {0x30, 0x00, kWithMemo, {cdx, unmarked}},
+      {0x30, 0x01, blob, {cdx, unmarked}},
+      {0x31, 0x04, kWithMemo, {cdx, unmarked}},
+      {0x30, 0x02, kWithMemo, {cdx}},
+      {0x30, 0x03, blob, {cdx}},
+      {0x30, 0x00, kPlain, {cdx}},
+      // FoxPro 2 says it in byte 0; dBASE III's memo file is named by byte 0 too.
+      {0xF5, 0x00, kWithMemo, {"talvenor: ORDERS.DBF is a FoxPro table: ORDERS.PRG opens it with "
+                               "Harbour's DBFCDX driver"}},
+      {0x83, 0x00, kWithMemo, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.flags));
+    EXPECT_EQ(notes_of("ORDERS", c.version, c.fields, kHarbourDialect, {}, c.flags), c.notes);
+  }
+  // dBASE III Plus opens no such table at all: its own note says so.
+  EXPECT_EQ(notes_of("ORDERS", 0x30, kPlain, kDbaseDialect, {}, 0x00),
+            Lines{"talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it"});
 }
 
 TEST(CompatibilityNotes, NamesLongerThanADosFileName) {
@@ -206,8 +249,8 @@ TEST(CompatibilityNotes, AllTogetherInTheirOrder) {
   EXPECT_EQ(notes_of("ORDER\x01LIST", 0xF5, fields),
             (Lines{"talvenor: ORDER\\x01LIST.DBF is a FoxPro table: dBASE III Plus cannot open it",
                    "talvenor: ORDER\\x01LIST.DBF keeps its memos in ORDER\\x01LIST.FPT: "
-                   "ORDER\\x01LIST.PRG looks for ORDER\\x01LIST.DBT and, not finding it, would "
-                   "offer to create a new, empty database",
+                   "ORDER\\x01LIST.PRG looks for ORDER\\x01LIST.DBT and, not finding it, ends "
+                   "as soon as it starts",
                    "talvenor: ORDER\\x01LIST.DBF is not a DOS file name (more than 8 characters "
                    "before the point): dBASE III Plus cannot open it",
                    "talvenor: field 3 WHEN has type T, which dBASE III Plus does not know"}));

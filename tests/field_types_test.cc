@@ -61,8 +61,11 @@ TEST(FieldTypes, TextsOfEachLetter) {
       {'I', 4, 0, "(none)", "(none)", "(none)", true, false},
       {'T', 8, 0, "(none)", "(none)", "(none)", true, false},
       {'Y', 8, 4, "(none)", "(none)", "(none)", true, false},
-      {'G', 10, 0, "(none)", "(none)", "(none)", true, false},
-      {'0', 1, 0, "(none)", "(none)", "(none)", true, false},
+      // FoxPro's binary memos and Visual FoxPro's null flags are never the key.
+      {'G', 10, 0, "(none)", "(none)", "(none)", false, false},
+      {'W', 4, 0, "(none)", "(none)", "(none)", false, false},
+      {'P', 4, 0, "(none)", "(none)", "(none)", false, false},
+      {'0', 1, 0, "(none)", "(none)", "(none)", false, false},
       {'n', 8, 2, "(none)", "(none)", "(none)", true, false},
   };
   for (const Case& c : cases) {
@@ -73,7 +76,7 @@ TEST(FieldTypes, TextsOfEachLetter) {
     EXPECT_EQ(text_or_none("BLANK", f), c.blank);
     EXPECT_EQ(text_or_none("PICTURE", f), c.picture);
     EXPECT_EQ(can_be_index_field(f), c.index_key);
-    EXPECT_EQ(t.known_to_dbase, c.known_to_dbase);
+    EXPECT_EQ(std::strchr(kDbaseDialect.known_type_letters, c.type) != nullptr, c.known_to_dbase);
     EXPECT_EQ(t.memo, c.type == 'M');
     EXPECT_EQ(t.listed_with_decimals, c.type == 'N' || c.type == 'F');
   }

@@ -3,6 +3,7 @@
 // Builds generator contexts for tests: a database name, its fields and the
 // index field, and the program text that a section writer produces for them.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -34,7 +35,7 @@ inline FieldTable make_fields(std::initializer_list<FieldSpec> fields_given) {
   FieldTable table;
   for (const FieldSpec& s : fields_given) {
     FieldDescriptor& f = table.fields[table.count++];
-    std::strncpy(f.name, s.name, 11);
+    std::memcpy(f.name, s.name, std::min<std::size_t>(std::strlen(s.name), 11));
     f.type = s.type;
     f.length = static_cast<std::uint8_t>(s.length);
     f.decimals = static_cast<std::uint8_t>(s.decimals);

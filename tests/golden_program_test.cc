@@ -123,15 +123,16 @@ TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
   for (const GoldenCase& c : kCases) expect_golden_program(c, kDbaseDialect, "tests/golden/", 31);
 }
 
-// In Harbour's dialect the start code is a procedure too, and databases with
-// memo fields have two more: one separator before each procedure, before the
-// generic routines' comment and before the closing comment.
+// In Harbour's dialect the start code is a procedure too, databases with
+// memo fields have two more, and there are support functions: one separator
+// before each procedure and function, before the generic routines' comment
+// and before the closing comment.
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenHarbourProgramFile) {
   for (const GoldenCase& c : kCases) {
     const std::string golden = read_bytes(source_path(std::string("tests/golden/harbour/") +
                                                       c.database_name + ".PRG"));
     expect_golden_program(c, kHarbourDialect, "tests/golden/harbour/",
-                          count_of(golden, "\r\nPROCEDURE ") + 2);
+                          count_of(golden, "\r\nPROCEDURE ") + count_of(golden, "\r\nFUNCTION ") + 2);
   }
 }
 

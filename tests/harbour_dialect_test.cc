@@ -51,6 +51,7 @@ std::vector<Database> databases() {
   } names[] = {{"CUSTOMER", "CUST"}, {"EMPTY", "EMPT"}, {"DATE", "DATE"}, {"FILE", "FILE"},
                {"TOP", "TOP"},       {"LAST", "LAST"},   {"SPACE", "SPAC"}, {"HB", "THB"},
                {"HS", "THS"},        {"SX", "TSX"},      {"RDD", "TRDD"},   {"_", "T_"},
+               {"HB_X", "THB_X"},    {"RDD_", "TRDD_"},
                {"__X", "T__X"},      {"ABCDEFGHIJK", "ABCD"}, {"A1", "A1"}};
   for (const auto& n : names) all.push_back({n.name, n.prefix, every_type, 1});
   return all;
@@ -72,12 +73,8 @@ TEST(HarbourDialect, NoNumericLiteralEndsInAPoint) {
 TEST(HarbourDialect, NoProcedureIsNamedLikeOneOfHarboursOwn) {
   for (const Database& d : databases()) {
     std::string text = generated(d.name, d.fields, d.index_field, write_program, kHarbour);
-    for (const std::string& line : lines_of(text)) {
-      if (line.rfind("PROCEDURE ", 0) != 0) continue;
-      std::string name = line.substr(10);
-      name = name.substr(0, name.find_first_of("\t "));
-      EXPECT_FALSE(taken_by_harbour(name)) << d.name << ": " << line;
-    }
+    for (const std::string& name : testing::procedure_names(text))
+      EXPECT_FALSE(taken_by_harbour(name)) << d.name << ": " << name;
   }
   EXPECT_TRUE(taken_by_harbour("LAST"));
   EXPECT_TRUE(taken_by_harbour("__GET"));
@@ -101,7 +98,9 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
 }
 
 // A FoxPro table: Harbour's DBFCDX driver, its memo file NAME.FPT and its
-// index NAME.CDX; the settings end with the driver.
+// index NAME.CDX; the driver is chosen before the header mode is set, which
+// holds for the default driver only; then the checks that end the program
+// at once when it cannot run.
 TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
   const testing::Target fox{&kHarbourDialect, 0x30, "orders.dbf"};
   FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 4, 0}});
@@ -122,14 +121,23 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"" +
                 offer +
                 "\n\tIF .NOT. FILE (\"ORDERS.FPT\")"
-                "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \"" +
-                offer +
+                "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
+                "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
+                "\n\t\tQUIT"
+                "\n\tENDIF"
+                "\n\t"
+                "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end"
                 "\n\tUSE ORDERS.DBF"
                 "\n\tIF .NOT. FILE (\"ORDERS.CDX\")"
                 "\n\t\tDO ORDE_NDX"
                 "\n\tENDIF"
                 "\n\t"
                 "\n\tSET INDEX TO ORDERS.CDX"
+                "\n\tRECOVER USING OPEN_ERR"
+                "\n\t\tDO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)"
+                "\n\t\tERRORLEVEL(1)"
+                "\n\t\tQUIT"
+                "\n\tEND SEQUENCE"
                 "\n\t");
   EXPECT_EQ(generated("ORDERS", fields, 1, write_index_procedure, fox),
             SECTION_SEPARATOR
@@ -152,8 +160,17 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tSET FILECASE LOWER"
             "\n\tSET EOL      CHR(13) + CHR(10)"
             "\n\tSET(_SET_TRIMFILENAME, .T.)"
+            "\n\tSET SCOREBOARD OFF"
             "\n\tREQUEST DBFCDX"
             "\n\tRDDSETDEFAULT(\"DBFCDX\")"
+            "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT"
+            "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
+            "\n\t\tOUTSTD(\"ORDERS needs a screen of 80 columns and 25 rows; this one has \" + ;"
+            "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows\" + CHR(10))"
+            "\n\t\tERRORLEVEL(1)"
+            "\n\t\tQUIT"
+            "\n\tENDIF"
+            "\n\tDEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
             "\n\t");
 }
 
@@ -183,7 +200,9 @@ TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
   const struct {
     const char* database;
     const char* prefix;
-  } prefixes[] = {{"HS", "THS"}, {"SX", "TSX"}, {"RDD", "TRDD"}, {"__", "T__"}, {"HBX", "HBX"}, {"RDDS", "RDDS"}};
+  } prefixes[] = {{"HS", "THS"},     {"SX", "TSX"},     {"RDD", "TRDD"}, {"__", "T__"},
+                  {"HBX", "HBX"},    {"RDDS", "RDDS"},  {"HB_X", "THB_X"}, {"RDD_", "TRDD_"},
+                  {"SX_ORDERS", "TSX_O"}};
   for (const auto& p : prefixes) {
     EXPECT_EQ(generated(p.database, fields, 1, write_pack_procedure, kHarbour),
               std::string(SECTION_SEPARATOR) + "\nPROCEDURE " + p.prefix +

@@ -80,12 +80,14 @@ inline bool taken_by_harbour(const std::string& name) {
   return false;
 }
 
-// The names of the procedures a program defines, in file order.
+// The names of the procedures and functions a program defines, in file order.
 inline std::vector<std::string> procedure_names(const std::string& text) {
   std::vector<std::string> names;
   for (const std::string& line : lines_of(text)) {
-    if (line.rfind("PROCEDURE ", 0) != 0) continue;
-    std::string name = line.substr(10);
+    std::string name;
+    if (line.rfind("PROCEDURE ", 0) == 0) name = line.substr(10);
+    else if (line.rfind("FUNCTION ", 0) == 0) name = line.substr(9);
+    else continue;
     names.push_back(name.substr(0, name.find_first_of("\t\r ")));
   }
   return names;

@@ -102,7 +102,8 @@ TEST(MainLoopSections, MainProcedureRunsTheMenuLoop) {
   "\n\t"
 
 // The memo-file check stands between the database-file check and the USE line
-// only for a database with memo fields.
+// only for a database with memo fields. A missing memo file ends the program:
+// a new database in its place would wipe out the records beside it.
 TEST(MainLoopSections, FileProcedureChecksTheMemoFileOnlyWhenThereAreMemoFields) {
   struct Case {
     const char* what;
@@ -115,13 +116,8 @@ TEST(MainLoopSections, FileProcedureChecksTheMemoFileOnlyWhenThereAreMemoFields)
        FILE_DBF_CHECK
        "\n\tIF .NOT. FILE (\"STOCK.DBT\")"
        "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
-       "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
-       "\n\t\tIF OK"
-       "\n\t\t\tDO STOC_CREA"
-       "\n\t\tELSE"
-       "\n\t\t\tDO PAUSE WITH \"Press Return to Quit\""
-       "\n\t\t\tQUIT"
-       "\n\t\tENDIF"
+       "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
+       "\n\t\tQUIT"
        "\n\tENDIF"
        "\n\t"
        FILE_OPEN},

@@ -126,7 +126,7 @@ TEST(WholeRun, EachTableIsReadForWhatItIs) {
   const std::string dbase4 = "talvenor: ORDERS.DBF is a dBASE IV table: dBASE III Plus cannot open it";
   const std::string memo_in_fpt =
       "\ntalvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, "
-      "not finding it, would offer to create a new, empty database";
+      "not finding it, ends as soon as it starts";
   const std::string complete = "\n\n\t\tTalvenor Complete   => ORDERS.PRG \n";
   const std::string dbase2 = "\nORDERS.DBF is a dBASE II table: its fields cannot be read\n";
   const std::string dbase7 = "\nORDERS.DBF is a dBASE 7 table: its fields cannot be read\n";

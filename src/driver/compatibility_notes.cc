@@ -1,6 +1,7 @@
 #include "driver/compatibility_notes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace talvenor {
@@ -47,6 +48,15 @@ bool has_memo_field(const FieldTable& fields) {
   return false;
 }
 
+// Fields whose values are in the memo file: memo fields, and FoxPro's
+// binary ones.
+bool has_field_in_memo_file(const FieldTable& fields) {
+  for (int i = 1; i <= fields.count; ++i)
+    if (std::strchr("MWGP", fields.field(i).type) != nullptr && fields.field(i).type != '\0')
+      return true;
+  return false;
+}
+
 bool left_out(const ProgramView& view, int table_number) {
   for (int n : view.left_out)
     if (n == table_number) return true;
@@ -75,13 +85,20 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
       notes.push_back(table + engine + " cannot open it");
     else if (*driver != '\0')
       notes.push_back(table + program_file + " opens it with " + engine + "'s " + driver + " driver");
+    // A Visual FoxPro table written without its memo flag (as some writers
+    // do) is opened without its memo file, and so not at all.
+    if (dialect.needs_memo_flag && written_by->memo_flag && (view.header.flags & 0x02) == 0 &&
+        has_field_in_memo_file(view.table_fields))
+      notes.push_back("talvenor: " + database_file + " has memo fields, but header byte 28 does "
+                      "not say that it has a memo file (0x02): " + engine +
+                      " cannot open it until it does");
     // The program file checks for its memo file only when there are memo fields.
     if (written_by->memo == MemoFile::Fpt && std::string_view(view.memo_extension) != "FPT" &&
         has_memo_field(view.table_fields))
       notes.push_back("talvenor: " + database_file + " keeps its memos in " + database +
                       ".FPT: " + program_file + " looks for " + database + "." +
                       view.memo_extension +
-                      " and, not finding it, would offer to create a new, empty database");
+                      " and, not finding it, ends as soon as it starts");
   }
 
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
@@ -97,9 +114,9 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       " keeps it from programs");
       continue;
     }
-    if (dialect.knows_only_dbase_types && !field_type(f).known_to_dbase)
+    if (f.type == '\0' || std::strchr(dialect.known_type_letters, f.type) == nullptr)
       notes.push_back(field + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
-                      engine + " does not know");
+                      engine + " does not know" + dialect.unknown_type_result);
     if (!usable_field_name(f, dialect))
       notes.push_back(field + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +

@@ -94,6 +94,7 @@ ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
     return parsed;
   }
   parsed.header.version = bytes[0];
+  parsed.header.flags = bytes[28];
   const std::size_t end = descriptors_end(bytes);
   for (std::size_t at = kBlockSize; at + kBlockSize <= std::min(end, bytes.size());
        at += kBlockSize) {

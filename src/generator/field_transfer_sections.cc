@@ -7,17 +7,22 @@ namespace talvenor {
 namespace {
 
 // The form lines of _GET and _SAY: each field at its value position, through
-// its memory variable with the picture of its type. A memo field has no
-// variable: _GET reads it through the database (not while a record is added:
-// the add flag), _SAY leaves it as a comment; with a memo window the form
-// shows its first line (a GET would show the raw memo text across the frame).
+// its memory variable with the picture of its type, and in _GET the check of
+// what is typed. A memo field has no variable: _GET reads it through the
+// database (not while a record is added: the add flag), _SAY leaves it as a
+// comment; with a memo window the form shows its first line (a GET would
+// show the raw memo text across the frame). A field the program only shows
+// is a SAY in _GET too; one it does not read says so.
 struct FormProcedure {
   const char* procedure;
   const char* memo_line;
   const char* memo_window_line;
   const char* picture_line;
   const char* plain_line;
+  const char* shown_picture_line;
+  const char* shown_plain_line;
 };
+constexpr const char* kUnreadLine = "\n\t@ {ROW:2},{COL:2} SAY \"(not shown)\"";
 constexpr FormProcedure kGet = {
     "\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n"
     "{LINES}",
@@ -26,14 +31,18 @@ constexpr FormProcedure kGet = {
     "\n\tENDIF",
     "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({N}->{FIELD}) = 0, \"(memo empty)\", "
     "MEMOLINE({N}->{FIELD}, 20, 1)), 20)",
-    "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"",
-    "\n\t@ {ROW:2},{COL:2} GET {VAR}",
+    "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"{VALID}",
+    "\n\t@ {ROW:2},{COL:2} GET {VAR}{VALID}",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
 };
 constexpr FormProcedure kSay = {
     "\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n"
     "{LINES}",
     "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
     "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
+    "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
 };
@@ -54,27 +63,29 @@ constexpr const char* kBackFromTheRecordPastTheLast = "\n\tGO BLNK_REC";
 constexpr const char* kBlankLine = "\n\t{VAR:-12} =   {BLANK}";
 constexpr const char* kMemoBlankLine = "\n*\t{VAR:-12}  \t\t\t&& Memo Field are NOT Assigned";
 
-// PROCEDURE <prefix>_VIN: the variables from the current record, memo fields left out.
+// PROCEDURE <prefix>_VIN: the variables from the current record, memo fields
+// (and fields the program does not read) left out.
 constexpr const char* kVinProcedure =
     "\nPROCEDURE {P}_VIN\t\t&& Variables IN from dbf"
     "\n*\t\t\t\tMemo Fields are Not effected\n"
     "{LINES}";
-constexpr const char* kVinLine = "\n\t{VAR:-12} =   {N}->{FIELD}";
+constexpr const char* kVinLine = "\n\t{VAR:-12} =   {READ}";
 
 // PROCEDURE <prefix>_VOUT: the current record from the variables, memo
-// fields left out; a field the engine cannot store a value in would stop
-// every save, so its line is a comment.
+// fields left out; a field the program does not write (one the engine
+// cannot store a value in would stop every save) has its line as a comment.
 constexpr const char* kVoutProcedure =
     "\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf"
     "\n*\t\t\t\tMemo Fields are Not effected\n"
     "{LINES}";
-constexpr const char* kVoutLine = "\n{COMMENT}\tREPLACE {N}->{FIELD:-12}WITH {VAR}";
+constexpr const char* kVoutLine = "\n{COMMENT}\tREPLACE {N}->{FIELD:-12}WITH {WRITE}";
 
 // PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
 // and shows each memo field in a window; only a text the user changed is
 // written back.
 constexpr const char* kMemoProcedure =
     "\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n"
+    "{RECORD_OR_RETURN}"
     "{LOCK_OR_RETURN}"
     "{MEMOS}"
     "\n\tDO {P}_SCRN";
@@ -82,7 +93,7 @@ constexpr const char* kMemoWindow =
     "\n\tMEMO_TEXT = {N}->{FIELD}"
     "\n\tDO MEMO_EDIT WITH \"{FIELD}\", MEMO_TEXT"
     "\n\tIF .NOT. (MEMO_TEXT == {N}->{FIELD})"
-    "\n\t\tREPLACE {N}->{FIELD} WITH MEMO_TEXT"
+    "\n\t\tREPLACE {N}->{FIELD} WITH MEMO_TEXT{COMMIT}"
     "\n\tENDIF";
 
 // The lines of one procedure: `line(i)` gives field i's text, nullptr for none.
@@ -98,7 +109,13 @@ void write_form_procedure(const GeneratorContext& ctx, const FormProcedure& p) {
   ctx.separator();
   ctx.print(p.procedure, {each_field(ctx, [&ctx, &p](int i) {
               if (ctx.type(i).memo) return ctx.view.memo_window() ? p.memo_window_line : p.memo_line;
-              return ctx.type(i).picture != nullptr ? p.picture_line : p.plain_line;
+              const bool picture = ctx.type(i).picture != nullptr;
+              switch (ctx.view.access(i)) {
+                case FieldAccess::kUnread: return kUnreadLine;
+                case FieldAccess::kShown: return picture ? p.shown_picture_line : p.shown_plain_line;
+                case FieldAccess::kEdited: break;
+              }
+              return picture ? p.picture_line : p.plain_line;
             })});
 }
 
@@ -125,7 +142,8 @@ void write_blank_procedure(const GeneratorContext& ctx) {
 void write_vin_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kVinProcedure, {each_field(ctx, [&ctx](int i) {
-              return ctx.type(i).memo ? nullptr : kVinLine;
+              const bool read = !ctx.type(i).memo && ctx.view.access(i) != FieldAccess::kUnread;
+              return read ? kVinLine : nullptr;
             })});
 }
 
@@ -134,7 +152,8 @@ void write_vout_procedure(const GeneratorContext& ctx) {
   ctx.print(kVoutProcedure, {{"LINES", [&ctx] {
                                 for (int i = 1; i <= ctx.field_count(); ++i) {
                                   if (ctx.type(i).memo) continue;
-                                  ctx.print(kVoutLine, {{"COMMENT", ctx.view.storable(i) ? "" : "*"}},
+                                  const bool written = ctx.view.access(i) == FieldAccess::kEdited;
+                                  ctx.print(kVoutLine, {{"COMMENT", written ? "" : "*"}},
                                             ctx.field_slots(i));
                                 }
                               }}});
@@ -142,10 +161,13 @@ void write_vout_procedure(const GeneratorContext& ctx) {
 
 void write_memo_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kMemoProcedure, {Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
+  ctx.print(kMemoProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
+                             {"NO_RECORD", "No Record to Edit"},
+                             Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
                              {"MEMOS", [&ctx] {
                                 for (int i = 1; i <= ctx.field_count(); ++i)
-                                  if (ctx.type(i).memo) ctx.print(kMemoWindow, ctx.field_slots(i));
+                                  if (ctx.type(i).memo)
+                                    ctx.print(kMemoWindow, {ctx.commit_line("\t\t")}, ctx.field_slots(i));
                               }}});
 }
 

@@ -63,20 +63,20 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           {"LAST", view_.dialect->last_procedure},
           {"CASE", file_case_name(view_.file_case)},
           {"FIELDS", fields_clause(view_)},
+          Slot::text_with_slots("NUMERIC_VALID", view_.dialect->numeric_valid),
       }) {}
 
-const char* GeneratorContext::declaration(int i) const {
-  const FieldType& t = type(i);
-  return t.declaration != nullptr || t.memo ? t.declaration : dialect.other_type_declaration;
-}
+const char* GeneratorContext::declaration(int i) const { return type(i).declaration; }
 
 bool GeneratorContext::blanked_from_the_record_past_the_last(int i) const {
-  const FieldType& t = type(i);
-  return t.blank == nullptr && !t.memo && dialect.other_type_blank != nullptr;
+  return type(i).blank_past_the_last;
 }
 
-const char* GeneratorContext::blank(int i) const {
-  return blanked_from_the_record_past_the_last(i) ? dialect.other_type_blank : type(i).blank;
+const char* GeneratorContext::blank(int i) const { return type(i).blank; }
+
+Slot GeneratorContext::commit_line(std::string_view indent) const {
+  if (dialect.commit == nullptr) return {"COMMIT", ""};
+  return {"COMMIT", "\n" + std::string(indent) + dialect.commit};
 }
 
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
@@ -89,7 +89,8 @@ namespace {
 // The names of a field's slots, in the order of the context's table of them.
 constexpr std::string_view kFieldSlotNames[] = {
     "NUMBER", "FIELD", "VAR",   "TYPE", "LENGTH", "DECIMALS",    "ROW",     "COL",
-    "LABEL_COL", "ZEROS", "ZERO", "NUMERIC_PICTURE", "DECLARATION", "BLANK", "PICTURE"};
+    "LABEL_COL", "ZEROS", "ZERO", "NUMERIC_PICTURE", "DECLARATION", "BLANK", "PICTURE",
+    "VALID", "READ", "WRITE"};
 
 // The place of `name` among them, -1 when it is none of them. By the first
 // letter first: most names asked for of a field are the program's.
@@ -98,11 +99,12 @@ int field_slot_index(std::string_view name) {
   switch (name.empty() ? '\0' : name[0]) {
     case 'N': return name.size() == 6 ? is(0) : is(11);
     case 'F': return is(1);
-    case 'V': return is(2);
+    case 'V': return name.size() == 3 ? is(2) : is(15);
     case 'T': return is(3);
     case 'L': return name.size() == 6 ? is(4) : is(8);
     case 'D': return name.size() == 8 ? is(5) : is(12);
-    case 'R': return is(6);
+    case 'W': return is(17);
+    case 'R': return name.size() == 3 ? is(6) : is(16);
     case 'C': return is(7);
     case 'Z': return name.size() == 5 ? is(9) : is(10);
     case 'B': return is(13);
@@ -132,7 +134,10 @@ Slot GeneratorContext::make_field_slot(int i, int which) const {
     case 11: return Slot(name, numeric_picture(dialect, f));
     case 12: text = declaration(i); break;
     case 13: text = blank(i); break;
-    default: text = type(i).picture; break;
+    case 14: text = type(i).picture; break;
+    case 15: text = type(i).valid != nullptr ? type(i).valid : ""; break;
+    case 16: text = type(i).read != nullptr ? type(i).read : "{N}->{FIELD}"; break;
+    default: text = type(i).write != nullptr ? type(i).write : "{VAR}"; break;
   }
   return Slot::text_with_slots(name, text != nullptr ? text : "");
 }

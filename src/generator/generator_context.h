@@ -41,6 +41,7 @@ class FieldSlots : public Slots {
 //                                               text-file transfers (empty
 //                                               unless a field beside the
 //                                               memo fields is left out)
+//   {NUMERIC_VALID} the dialect's check that a typed number fits its field
 // and those the call gives; field_slots(i) are those of field i.
 class GeneratorContext {
  public:
@@ -68,8 +69,9 @@ class GeneratorContext {
   //   {NUMBER} i          {FIELD} its name     {VAR}      its memory variable
   //   {TYPE} its letter   {LENGTH} {DECIMALS}  {ROW} {COL} its value's place,
   //   {LABEL_COL} its label's column on the form, and its type's texts:
-  //   {DECLARATION} {BLANK} {PICTURE} (where the field has them) with
-  //   {ZEROS} {ZERO} {NUMERIC_PICTURE}.
+  //   {DECLARATION} {BLANK} {PICTURE} (where the field has them), {VALID}
+  //   (empty where it has none), {READ} what _VIN reads, {WRITE} what _VOUT
+  //   writes, with {ZEROS} {ZERO} {NUMERIC_PICTURE}.
   FieldSlots field_slots(int i) const { return FieldSlots(*this, i); }
   const Slots& program_slots() const { return program_slots_; }
 
@@ -81,6 +83,9 @@ class GeneratorContext {
   const char* blank(int i) const;
   // Field i takes its blank value from the record past the last.
   bool blanked_from_the_record_past_the_last(int i) const;
+  // The slot {COMMIT}: the line, at `indent`, that writes a confirmed change
+  // through to the file, where the dialect has one; else nothing.
+  Slot commit_line(std::string_view indent) const;
 
  private:
   friend class FieldSlots;
@@ -93,7 +98,7 @@ class GeneratorContext {
   // The field slots made so far, room for all reserved at the first so
   // that none moves, and where each one is (-1: not made yet, -2: the
   // field's type has no text for it).
-  static constexpr int kFieldSlotCount = 15;
+  static constexpr int kFieldSlotCount = 18;
   mutable std::vector<Slot> field_slots_made_;
   mutable std::vector<short> field_slot_at_;
 };

@@ -199,6 +199,10 @@ void write_generic_procedures(const GeneratorContext& ctx) {
     ctx.separator();
     ctx.print(kMemoEditProcedure);
   }
+  for (const char* const* routine = ctx.dialect.support_routines; *routine != nullptr; ++routine) {
+    ctx.separator();
+    ctx.print(*routine);
+  }
   ctx.separator();
   ctx.print(kSpareProcedure);
 }

@@ -24,9 +24,9 @@ constexpr const char* kHeaderSection =
     "\n*\tCo-Pilot     :\t\tMorven A. Tisk"
     "\n";
 
-// The start of the program (the dialect's), its settings, the global
-// variables, one variable per field and the top-level body that drives the
-// program. Memo fields are not offered while a record is added (they would
+// The start of the program (the dialect's), its settings and checks, the
+// global variables, one variable per field and the top-level body that
+// drives the program. Memo fields are not offered while a record is added (they would
 // be written into the record shown before): the add flag says when.
 constexpr const char* kDeclarationsSection =
     "{PROGRAM_START}"
@@ -39,6 +39,8 @@ constexpr const char* kDeclarationsSection =
     "\n\tSET CENTURY  ON"
     "{SETTINGS}"
     "{TABLE_DRIVER}"
+    "{TABLE_SETTINGS}"
+    "{START_CHECKS}"
     "\n\t"
     "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
     "\n\tOK = .T.\t\t&&\tGlobal Confirm Variable"
@@ -88,6 +90,8 @@ void write_declarations_section(const GeneratorContext& ctx) {
             {Slot::text_with_slots("PROGRAM_START", ctx.dialect.program_start),
              Slot::text_with_slots("SETTINGS", ctx.dialect.settings),
              {"TABLE_DRIVER", files_for(ctx.dialect, ctx.view.format).driver_lines},
+             {"TABLE_SETTINGS", ctx.dialect.table_settings},
+             Slot::text_with_slots("START_CHECKS", ctx.dialect.start_checks),
              Slot::text_with_slots("ADD_FLAG", ctx.view.memo_field_count != 0 ? kAddFlag : ""),
              {"FIELD_VARIABLES", [&ctx] {
                 for (int i = 1; i <= ctx.field_count(); ++i)

@@ -55,25 +55,31 @@ constexpr MenuCase kMainMenuCases[] = {
 constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
 
 // PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and
-// its index. Both missing-file checks offer a new, empty database or the
-// end of the program.
+// its index. A missing database file may be created anew, empty; a missing
+// memo file ends the program, since a new database in its place would wipe
+// out the records beside it.
 constexpr const char* kFileProcedure =
     "\nPROCEDURE {P}_FILE\t\t&& check files exist\n"
     "\n\tIF .NOT. FILE (\"{N}.DBF\")"
     "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \""
     "{OFFER_NEW_DATABASE}"
     "{MEMO_FILE_CHECK}"
+    "{OPEN_BEGIN}"
     "\n\tUSE {N}.DBF"
     "\n\tIF .NOT. FILE (\"{N}.{NDX}\")"
     "\n\t\tDO {P}_NDX"
     "\n\tENDIF"
     "\n\t"
     "\n\tSET INDEX TO {N}.{NDX}"
+    "{OPEN_END}"
     "\n\t";
 constexpr const char* kMemoFileCheck =
     "\n\tIF .NOT. FILE (\"{N}.{DBT}\")"
     "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
-    "{OFFER_NEW_DATABASE}";
+    "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
+    "\n\t\tQUIT"
+    "\n\tENDIF"
+    "\n\t";
 constexpr const char* kOfferNewDatabase =
     "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
     "\n\t\tIF OK"
@@ -159,7 +165,9 @@ void write_file_procedure(const GeneratorContext& ctx) {
   ctx.print(kFileProcedure,
             {Slot::text_with_slots("OFFER_NEW_DATABASE", kOfferNewDatabase),
              Slot::text_with_slots("MEMO_FILE_CHECK",
-                                   ctx.view.memo_field_count != 0 ? kMemoFileCheck : "")});
+                                   ctx.view.memo_field_count != 0 ? kMemoFileCheck : ""),
+             {"OPEN_BEGIN", ctx.dialect.open_begin},
+             {"OPEN_END", ctx.dialect.open_end}});
 }
 
 void write_create_procedure(const GeneratorContext& ctx) {

@@ -2,8 +2,17 @@
 
 namespace talvenor {
 
-// Editing, deleting and the memo window begin by locking the current record,
-// or give up.
+// Editing, deleting and the memo window need a record: at the end of the
+// file (an empty table, the record past the last) or on a deleted one they
+// give up, with {NO_RECORD} said.
+constexpr const char* kRecordOrReturn =
+    "\n\tIF EOF() .OR. DELETED()"
+    "\n\t\tDO PAUSE WITH \"{NO_RECORD}\""
+    "\n\t\tRETURN"
+    "\n\tENDIF"
+    "\n";
+
+// Then they lock the current record, or give up.
 constexpr const char* kLockOrReturn =
     "\n*\tRequest Locking on this Record"
     "\n\tIF .NOT. LOCK()"

@@ -17,6 +17,7 @@ constexpr const char* kScreenProcedure =
 constexpr const char* kLabel = "\n\t@ {ROW:2},{LABEL_COL:2} SAY \"{FIELD:-12}:\"";
 
 // PROCEDURE <prefix>_ADD: fills in a blank form and appends it as a new record.
+// Where the dialect has it, {COMMIT} writes each confirmed change through.
 // With memo fields, the add flag keeps them off the form until the record
 // is saved; they are filled in with Edit.
 constexpr const char* kAddProcedure =
@@ -33,7 +34,7 @@ constexpr const char* kAddProcedure =
     "\n\t\tIF .NOT. LOCK()"
     "\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\""
     "\n\t\tELSE"
-    "\n\t\t\tDO {P}_VOUT"
+    "\n\t\t\tDO {P}_VOUT{COMMIT}"
     "\n\t\tENDIF"
     "\n\tENDIF";
 constexpr const char* kAddFlagRaised = "\n\t{P}_AFLAG = .T.\t&&\tMemo Fields wait for Edit";
@@ -42,24 +43,28 @@ constexpr const char* kAddFlagLowered = "\n\t{P}_AFLAG = .F.";
 // PROCEDURE <prefix>_EDIT: locks the current record, edits it and stores it back.
 constexpr const char* kEditProcedure =
     "\nPROCEDURE {P}_EDIT\t\t&& Edit Record\n"
+    "{RECORD_OR_RETURN}"
     "{LOCK_OR_RETURN}"
     "\n\tDO {P}_VIN"
     "\n\tDO {P}_GET"
     "\n\tREAD"
     "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
     "\n\tIF OK"
-    "\n\t\tDO {P}_VOUT"
+    "\n\t\tDO {P}_VOUT{COMMIT}"
     "\n\tENDIF";
 
 // PROCEDURE <prefix>_DEL: locks the current record, deletes it and raises the
-// delete flag.
+// delete flag. Only a Y typed at the question deletes: the confirmation
+// would otherwise keep the answer of the one before.
 constexpr const char* kDeleteProcedure =
     "\nPROCEDURE {P}_DEL\t\t&& Delete Record\n"
     "\n"
+    "{RECORD_OR_RETURN}"
     "{LOCK_OR_RETURN}"
+    "\n\tOK = .F.\t\t&&\tDelete only on a typed Y"
     "\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \""
     "\n\tIF OK"
-    "\n\t\tDELETE"
+    "\n\t\tDELETE{COMMIT}"
     "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
     "\n\t\tDO BACK"
     "\n\tENDIF";
@@ -97,17 +102,24 @@ void write_add_procedure(const GeneratorContext& ctx) {
   const bool memo = ctx.view.memo_field_count != 0;
   ctx.print(kAddProcedure,
             {Slot::text_with_slots("ADD_FLAG_RAISED", memo ? kAddFlagRaised : ""),
-             Slot::text_with_slots("ADD_FLAG_LOWERED", memo ? kAddFlagLowered : "")});
+             Slot::text_with_slots("ADD_FLAG_LOWERED", memo ? kAddFlagLowered : ""),
+             ctx.commit_line("\t\t\t")});
 }
 
 void write_edit_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kEditProcedure, {Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn)});
+  ctx.print(kEditProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
+                             {"NO_RECORD", "No Record to Edit"},
+                             Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
+                             ctx.commit_line("\t\t")});
 }
 
 void write_delete_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kDeleteProcedure, {Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn)});
+  ctx.print(kDeleteProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
+                               {"NO_RECORD", "No Record to Delete"},
+                               Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
+                               ctx.commit_line("\t\t")});
 }
 
 void write_seek_procedure(const GeneratorContext& ctx) {

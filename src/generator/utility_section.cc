@@ -10,7 +10,8 @@ namespace {
 // APPEND FROM adds to a name without an extension). {FIELDS} is empty but
 // where the engine could not hold a field's value: there the transfers name
 // the fields they move. The report and label forms carry the whole database
-// name, not the prefix.
+// name, not the prefix; printing them leaves the table at its end, so the
+// menu goes back to the first record, as after an export.
 constexpr const char* kUtilityProcedure =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
     "\n\tUT_NAME = SPACE(13)"
@@ -31,7 +32,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
     "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
-    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} DELIMITED"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} DELIMITED{COMMIT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -50,7 +51,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + UT_NAME"
     "\n\t\t\tIF OK"
     "\n\t\t\t\tIF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + \".TXT\")"
-    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} SDF"
+    "\n\t\t\t\t\tAPPEND FROM &UT_NAME{FIELDS} SDF{COMMIT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM(UT_NAME) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -80,9 +81,11 @@ constexpr const char* kUtilityProcedure =
     "\n"
     "\n\t\tCASE MENU_SEL = \"R\""
     "\n\t\t\tDO REPORTS WITH \"{N}.FRM\"\t&& Report.Frm"
+    "\n\t\t\tGO TOP"
     "\n"
     "\n\t\tCASE MENU_SEL = \"L\""
     "\n\t\t\tDO LABELS  WITH \"{N}.LBL\"\t&& Label.Lbl"
+    "\n\t\t\tGO TOP"
     "\n"
     "\n\tENDCASE"
     "\n\tMENU_SEL = \" \""
@@ -107,7 +110,8 @@ int last_listed_field(const GeneratorContext& ctx) {
 
 void write_utility_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kUtilityProcedure, {{"FIELD_NAME_LIST", [&ctx] {
+  ctx.print(kUtilityProcedure, {ctx.commit_line("\t\t\t\t\t"),
+                                {"FIELD_NAME_LIST", [&ctx] {
                                    const int last = last_listed_field(ctx);
                                    for (int i = 1; i <= ctx.field_count(); ++i) {
                                      if (!ctx.view.transferred(i)) continue;

@@ -1,6 +1,102 @@
 #include "records/dialect.h"
 
+#include <cstring>
+
 namespace talvenor {
+
+namespace {
+
+constexpr FieldAccess kEdited = FieldAccess::kEdited;
+constexpr FieldAccess kShown = FieldAccess::kShown;
+constexpr FieldAccess kUnread = FieldAccess::kUnread;
+
+// dBASE III Plus carries a field of any other letter along: no variable of
+// its own, no picture, transferred as it is.
+// clang-format off
+constexpr FieldType kDbaseOtherType =
+  {'?', "unknown",    nullptr, nullptr,        nullptr, nullptr, nullptr, nullptr, false, kEdited, false, false, true};
+
+// Harbour's fields beyond dBASE III Plus's own, as its DBF drivers open them
+// (FoxPro's, Visual FoxPro's and its own). It has no literal for their blank
+// values: the record past the last holds them. It writes back exactly what
+// it read of integers, doubles, datetimes and varchars (a varchar is edited
+// at its full length and written without the blanks the edit added); it
+// cannot write a currency (Y), keeps the fields it maintains itself
+// (timestamps, row versions, autoincrements), and would rewrite the memo
+// blocks of binary fields: those are shown but never written, or not even
+// read. An integer holds 32 bits.
+constexpr FieldType kHarbourTypes[] = {
+  // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index
+  {'I', "integer",    "NIL", "{N}->{FIELD}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true},
+  {'B', "double",     "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true},
+  {'T', "datetime",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true},
+  {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({N}->{FIELD}, {LENGTH})",   "RTRIM({VAR})", false, kEdited, false, false, true},
+  {'Y', "currency",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
+  {'@', "timestamp",  "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
+  {'=', "modified",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
+  {'^', "row version", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true},
+  {'+', "autoincrement", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true},
+  {'Q', "varbinary",  nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+  {'W', "blob",       nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+  {'G', "general",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+  {'P', "picture",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+  {'0', "null flags", nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+};
+// A letter Harbour does not know keeps it from opening the table at all;
+// were it to open it, the field would only be shown.
+constexpr FieldType kHarbourOtherType =
+  {'?', "unknown",    "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true};
+// clang-format on
+
+// Harbour's support routines: the check of a typed number, the words for a
+// file that cannot be opened, and the stop at a run-time error, which says
+// what went wrong on the message line instead of Harbour's error box (the
+// errors Harbour settles by itself, a division by zero, a lock or an open
+// another program is in the way of, go on to its own handler).
+constexpr const char* kFitsFunction =
+    "\nFUNCTION FITS\t\t&& Support Routine"
+    "\nPARAMETER FITS_OK , FITS_NAME\n"
+    "\n\tIF .NOT. FITS_OK"
+    "\n\t\tDO PAUSE WITH FITS_NAME + \" cannot hold this number\""
+    "\n\tENDIF"
+    "\n\tRETURN FITS_OK";
+constexpr const char* kOpenProblemFunction =
+    "\nFUNCTION OPEN_PROBLEM\t\t&& Support Routine"
+    "\nPARAMETER ERR\n"
+    "\n\tOPEN_FILE = IIF(EMPTY(ERR:FILENAME), \"The database\", ERR:FILENAME)"
+    "\n\tDO CASE"
+    "\n\t\tCASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33"
+    "\n\t\t\tRETURN OPEN_FILE + \" is in use by another program\""
+    "\n\t\tCASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13"
+    "\n\t\t\tRETURN OPEN_FILE + \" cannot be written: it or its folder is read-only\""
+    "\n\t\tCASE ERR:GENCODE == 32"
+    "\n\t\t\tRETURN OPEN_FILE + \" is damaged, or of a kind Harbour cannot open\""
+    "\n\tENDCASE"
+    "\n\tRETURN OPEN_FILE + \" cannot be opened: \" + ERR:DESCRIPTION";
+constexpr const char* kErrorStopFunction =
+    "\nFUNCTION ERROR_STOP\t\t&& Support Routine"
+    "\nPARAMETER ERR\n"
+    "\n\tIF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;"
+    "\n\t   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)"
+    "\n\t\tRETURN EVAL(DEFAULT_ERRORS, ERR)"
+    "\n\tENDIF"
+    "\n\tERR_TEXT = \"Error \" + ERR:SUBSYSTEM + \"/\" + LTRIM(STR(ERR:SUBCODE)) + \" \" + ERR:DESCRIPTION"
+    "\n\tIF .NOT. EMPTY(ERR:FILENAME)"
+    "\n\t\tERR_TEXT = ERR_TEXT + \": \" + ERR:FILENAME"
+    "\n\tENDIF"
+    "\n\tIF .NOT. EMPTY(ERR:OPERATION)"
+    "\n\t\tERR_TEXT = ERR_TEXT + \": \" + ERR:OPERATION"
+    "\n\tENDIF"
+    "\n\tDO PAUSE WITH LEFT(ERR_TEXT, 79)"
+    "\n\tDO PAUSE WITH \"The program ends here  / Press Return\""
+    "\n\tERRORLEVEL(1)"
+    "\n\tQUIT"
+    "\n\tRETURN .F.";
+constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction, kOpenProblemFunction,
+                                                   kErrorStopFunction, nullptr};
+constexpr const char* kNoSupportRoutines[] = {nullptr};
+
+}  // namespace
 
 // dBASE III Plus itself: the program file as the engine of its time reads it.
 constexpr Dialect kDbaseDialect = {
@@ -9,20 +105,30 @@ constexpr Dialect kDbaseDialect = {
     /* opens */ {"", nullptr, nullptr},
     /* program_start */ "\nSET PROCEDURE TO {N}\n",
     /* settings */ "",
+    /* table_settings */ "",
+    /* start_checks */ "",
+    /* open_begin */ "",
+    /* open_end */ "",
+    /* commit */ nullptr,
+    /* support_routines */ kNoSupportRoutines,
     /* last_procedure */ "LAST",
     /* reserved_prefixes */ {nullptr},
     /* reserves_underscore_prefix */ false,
     /* point_without_decimals */ true,
     /* numeric_picture_functions */ "@B",
+    /* numeric_valid */ "",
     /* memo_window */ false,
-    /* other_type_declaration */ nullptr,
-    /* other_type_blank */ nullptr,
-    /* knows_only_dbase_types */ true,
+    /* own_types */ nullptr,
+    /* own_type_count */ 0,
+    /* other_type */ &kDbaseOtherType,
+    /* known_type_letters */ "CNDLM",
+    /* unknown_type_result */ "",
     /* field_name_length */ 11,
     /* hides_null_flags */ false,
     /* stores_any_numeric_width */ true,
     /* longest_file_name */ 8,
     /* file_names_keep_case */ false,
+    /* needs_memo_flag */ false,
     /* name_may_begin_with_underscore */ false,
     /* unusable_name_rule */ "a letter, then letters, digits and _",
     /* unusable_name_result */ "stops where it names the field",
@@ -39,18 +145,28 @@ constexpr Dialect kDbaseDialect = {
 //   named HB_..., HS_..., SX_..., RDD_... and _...: a procedure such as
 //   HB_GET or __GET would take the place of one;
 // - it takes no numeric literal that ends in a point, and its GET takes more
-//   digits than the template has when the picture has the @B function;
+//   digits than the template has when the picture has the @B function; a
+//   number that does not fit its field stops the save half done, so each
+//   numeric GET checks it (FITS);
 // - where file names keep their case it asks for the files in the case the
 //   database has on disk; it writes text files with DOS line ends as dBASE
 //   does, and file names typed into a field lose their trailing blanks;
+// - its READ shows a scoreboard at row 0, over the form's title, unless it
+//   is switched off;
 // - it builds its own kinds of index (an NDX is never taken for one of
 //   them), and opens FoxPro's tables, with their memos in NAME.FPT and their
 //   index in NAME.CDX, with its DBFCDX driver;
-// - it opens fields of types dBASE III Plus does not know, has no literal
-//   for their blank values (the record past the last holds them), and reads
-//   at most 10 characters of a field's name, as dBASE III Plus writes them;
-// - it holds no value at all, 0 included, in a numeric field with fewer
-//   places than its decimals and two.
+// - it keeps a change in its record buffer until COMMIT, and writes the
+//   header's record count only when the table is closed unless it is told
+//   to at each COMMIT (RDDI_SETHEADER, 47: DB_SETHEADER_CLIPPER, 5), as
+//   Clipper did; a program stopped by a signal loses neither;
+// - it reads at most 10 characters of a field's name, as dBASE III Plus
+//   writes them, and holds no value at all, 0 included, in a numeric field
+//   with fewer places than its decimals and two;
+// - it opens a Visual FoxPro table's memo file only when header byte 28 says
+//   there is one;
+// - a file it cannot open, and any run-time error, would end the program in
+//   its error box: the program says what went wrong instead, and ends.
 constexpr Dialect kHarbourDialect = {
     /* engine */ "Harbour",
     /* files */
@@ -63,24 +179,56 @@ constexpr Dialect kHarbourDialect = {
     /* settings */
     "\n\tSET FILECASE {CASE}"
     "\n\tSET EOL      CHR(13) + CHR(10)"
-    "\n\tSET(_SET_TRIMFILENAME, .T.)",
+    "\n\tSET(_SET_TRIMFILENAME, .T.)"
+    "\n\tSET SCOREBOARD OFF",
+    /* table_settings */
+    "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT",
+    /* start_checks */
+    "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
+    "\n\t\tOUTSTD(\"{N} needs a screen of 80 columns and 25 rows; this one has \" + ;"
+    "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows\" + CHR(10))"
+    "\n\t\tERRORLEVEL(1)"
+    "\n\t\tQUIT"
+    "\n\tENDIF"
+    "\n\tDEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end",
+    /* open_begin */
+    "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
+    /* open_end */
+    "\n\tRECOVER USING OPEN_ERR"
+    "\n\t\tDO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)"
+    "\n\t\tERRORLEVEL(1)"
+    "\n\t\tQUIT"
+    "\n\tEND SEQUENCE",
+    /* commit */ "COMMIT",
+    /* support_routines */ kHarbourSupportRoutines,
     /* last_procedure */ "BOTTOM",
     /* reserved_prefixes */ {"HB", "HS", "SX", "RDD", nullptr},
     /* reserves_underscore_prefix */ true,
     /* point_without_decimals */ false,
     /* numeric_picture_functions */ "",
+    /* numeric_valid */ " VALID FITS(.NOT. \"*\" $ STR({VAR}, {LENGTH}, {DECIMALS}), \"{FIELD}\")",
     /* memo_window */ true,
-    /* other_type_declaration */ "NIL",
-    /* other_type_blank */ "{N}->{FIELD}",
-    /* knows_only_dbase_types */ false,
+    /* own_types */ kHarbourTypes,
+    /* own_type_count */ sizeof kHarbourTypes / sizeof kHarbourTypes[0],
+    /* other_type */ &kHarbourOtherType,
+    /* known_type_letters */ "CNDLMFIBTVY@=^+QWGP0248\x1A\x1B\x1C",
+    /* unknown_type_result */ ": Harbour cannot open the table",
     /* field_name_length */ 10,
     /* hides_null_flags */ true,
     /* stores_any_numeric_width */ false,
     /* longest_file_name */ 0,
     /* file_names_keep_case */ true,
+    /* needs_memo_flag */ true,
     /* name_may_begin_with_underscore */ true,
     /* unusable_name_rule */ "a letter or _, then letters, digits and _",
     /* unusable_name_result */ "does not compile",
 };
+
+const FieldType& field_type(const Dialect& d, char letter) {
+  for (std::size_t i = 0; i < d.own_type_count; ++i)
+    if (d.own_types[i].letter == letter) return d.own_types[i];
+  const FieldType* shared = find_field_type(letter);
+  return shared ? *shared : *d.other_type;
+}
 
 }  // namespace talvenor

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "records/field_types.h"
 #include "records/table_version.h"
 
 namespace talvenor {
@@ -32,8 +33,23 @@ struct Dialect {
 
   // Section 2 begins with this: the start of the program.
   const char* program_start;
-  // The dialect's own settings, after the common ones.
+  // The dialect's own settings, after the common ones; and after the lines
+  // that choose the table's driver, those that set it up.
   const char* settings;
+  const char* table_settings;
+  // Before the variables are made: what ends the program at once when it
+  // cannot run, and what it does with a run-time error.
+  const char* start_checks;
+  // Around the opening of the table and its index in _FILE: what ends the
+  // program, with a message, when they cannot be opened.
+  const char* open_begin;
+  const char* open_end;
+  // The statement that writes a confirmed change through to the file, the
+  // record and the header's record count; nullptr: the engine has none.
+  const char* commit;
+  // Support routines of the dialect's own, each a section, after the common
+  // ones; nullptr ends the list.
+  const char* const* support_routines;
   // The procedure that goes to the last record.
   const char* last_procedure;
   // Procedure prefixes that would meet the names of the engine's own
@@ -42,23 +58,26 @@ struct Dialect {
   bool reserves_underscore_prefix;  // and so does any prefix that begins with _
 
   // Numbers: whether a numeric literal and a numeric picture end in a point
-  // when the field has no decimals ("00000." and "@B99999."), and the
-  // picture functions a numeric GET takes before its template.
+  // when the field has no decimals ("00000." and "@B99999."), the picture
+  // functions a numeric GET takes before its template, and what follows the
+  // GET to check that a typed number fits its field ({NUMERIC_VALID}).
   bool point_without_decimals;
   const char* numeric_picture_functions;
+  const char* numeric_valid;
 
   // Memo fields: false, the form GETs them through the database; true, the
   // form shows a memo's first line and the Memo menu entry edits it in a
   // window.
   bool memo_window;
 
-  // A field of a type letter the type table does not know: its declaration
-  // (after "VAR = ") and its blank value in _BLNK, taken from the record past
-  // the last; nullptr: no line.
-  const char* other_type_declaration;
-  const char* other_type_blank;
-  // Whether the engine knows only dBASE III Plus's own type letters.
-  bool knows_only_dbase_types;
+  // The type letters the dialect has rows of its own for (before the shared
+  // ones of records/field_types.cc), and the row of a letter that neither has.
+  const FieldType* own_types;
+  std::size_t own_type_count;
+  const FieldType* other_type;
+  // The letters the engine opens, and what a field of another does.
+  const char* known_type_letters;
+  const char* unknown_type_result;
 
   // What the engine stores and reads.
   std::size_t field_name_length;   // the characters of a field's name it reads
@@ -66,6 +85,9 @@ struct Dialect {
   bool stores_any_numeric_width;   // false: no value in N(L,D) with L < D + 2
   std::size_t longest_file_name;   // before the point; 0: no limit
   bool file_names_keep_case;       // files are asked for in one letter case
+  // A Visual FoxPro table's memo file is opened only when header byte 28
+  // says there is one.
+  bool needs_memo_flag;
 
   // A field name it can use: a letter (or, where it may, an underscore),
   // then letters, digits and underscores, in ASCII; and what a name it
@@ -84,5 +106,8 @@ inline const Dialect::Files& files_for(const Dialect& d, TableFormat format) {
 inline const char* opened_with(const Dialect& d, TableFamily family) {
   return d.opens[static_cast<int>(family)];
 }
+
+// What a field of type `letter` is to a program of dialect `d`.
+const FieldType& field_type(const Dialect& d, char letter);
 
 }  // namespace talvenor

@@ -6,28 +6,41 @@ namespace talvenor {
 
 namespace {
 
+constexpr FieldAccess kEdited = FieldAccess::kEdited;
+
 // clang-format off
 constexpr FieldType kFieldTypes[] = {
-  // letter name            declaration  blank                                   picture              memo   decimals index  dBASE
-  {'C', "character",        "SPACE(0)",  "SPACE({LENGTH:-2})\t&& Character Field", "@S20",             false, false,   true,  true},
-  {'N', "numeric",          "{ZEROS}",   "{ZERO}\t\t&& Numeric Field",             "{NUMERIC_PICTURE}", false, true,    true,  true},
-  {'D', "date",             "DATE()",    "DATE()\t\t&& Date Field",                "@D",               false, false,   false, true},
-  {'L', "logical",          ".T.  ",     ".T.\t\t&& Logical Field",                "@Y",               false, false,   false, true},
-  {'M', "memo",             "SPACE(0)",  nullptr,                                  nullptr,            true,  false,   false, true},
+  // letter name            declaration  blank                                   picture              valid              read     write    past   access   memo   decimals index
+  {'C', "character",        "SPACE(0)",  "SPACE({LENGTH:-2})\t&& Character Field", "@S20",             nullptr,           nullptr, nullptr, false, kEdited, false, false,   true},
+  {'N', "numeric",          "{ZEROS}",   "{ZERO}\t\t&& Numeric Field",             "{NUMERIC_PICTURE}", "{NUMERIC_VALID}", nullptr, nullptr, false, kEdited, false, true,    true},
+  {'D', "date",             "DATE()",    "DATE()\t\t&& Date Field",                "@D",               nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
+  {'L', "logical",          ".T.  ",     ".T.\t\t&& Logical Field",                "@Y",               nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
+  {'M', "memo",             "SPACE(0)",  nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, true,  false,   false},
   // dBASE IV's floating-point numeric: a numeric field to the program.
-  {'F', "floating numeric", "{ZEROS}",   "{ZERO}\t\t&& Numeric Field",             "{NUMERIC_PICTURE}", false, true,    true,  false},
+  {'F', "floating numeric", "{ZEROS}",   "{ZERO}\t\t&& Numeric Field",             "{NUMERIC_PICTURE}", "{NUMERIC_VALID}", nullptr, nullptr, false, kEdited, false, true,    true},
+  // FoxPro's binary memos (blob, general, picture) and Visual FoxPro's
+  // null flags: carried along like any other letter, but never the key.
+  {'W', "blob",             nullptr,     nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
+  {'G', "general",          nullptr,     nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
+  {'P', "picture",          nullptr,     nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
+  {'0', "null flags",       nullptr,     nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, false, false,   false},
 };
 // Any other letter is carried along: transferred as it is.
 constexpr FieldType kOtherType =
-  {'?', "unknown",          nullptr,     nullptr,                                  nullptr,            false, false,   true,  false};
+  {'?', "unknown",          nullptr,     nullptr,                                  nullptr,            nullptr,           nullptr, nullptr, false, kEdited, false, false,   true};
 // clang-format on
 
 }  // namespace
 
-const FieldType& field_type(char letter) {
+const FieldType* find_field_type(char letter) {
   for (const FieldType& t : kFieldTypes)
-    if (t.letter == letter) return t;
-  return kOtherType;
+    if (t.letter == letter) return &t;
+  return nullptr;
+}
+
+const FieldType& field_type(char letter) {
+  const FieldType* t = find_field_type(letter);
+  return t ? *t : kOtherType;
 }
 
 bool is_null_flags(const FieldDescriptor& f) {

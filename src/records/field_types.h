@@ -4,26 +4,42 @@
 
 namespace talvenor {
 
+// What the program may do with a field's value.
+enum class FieldAccess {
+  kEdited,  // read into its variable, offered in the form, written back
+  kShown,   // read and shown, never offered nor written (the engine cannot
+            // write it back as it was, or keeps it itself)
+  kUnread,  // bytes, not text: neither read nor written, the form says so
+};
+
 // What the program does with a field, by its type letter: one row a letter,
 // the texts as they stand in the program file. The texts have the slots of
-// the field they are written for: {ZEROS} the numeric starting value (whole
-// zeros, the point, decimal zeros), {ZERO} the numeric blank value (0, the
-// point, decimal zeros), {NUMERIC_PICTURE} the numeric picture and {LENGTH}
-// the field length.
+// the field they are written for ({VAR}, {FIELD}, {LENGTH}, {N}, ...) and
+// {ZEROS} the numeric starting value (whole zeros, the point, decimal
+// zeros), {ZERO} the numeric blank value (0, the point, decimal zeros),
+// {NUMERIC_PICTURE} the numeric picture, {NUMERIC_VALID} the dialect's check
+// that a number fits its field.
 struct FieldType {
   char letter;
   const char* name;            // for messages
   const char* declaration;     // after "VAR = " in the declarations; nullptr: no line
   const char* blank;           // after "VAR =   " in _BLNK; nullptr: no line
   const char* picture;         // PICTURE text in _GET and _SAY; nullptr: no PICTURE clause
+  const char* valid;           // after the GET: the check of what was typed; nullptr: none
+  const char* read;            // what _VIN gives the variable; nullptr: {N}->{FIELD}
+  const char* write;           // what _VOUT writes; nullptr: {VAR}
+  bool blank_past_the_last;    // the blank value is the field of the record past the last
+  FieldAccess access;
   bool memo;                   // kept in the memo file: no variable, no transfer
   bool listed_with_decimals;   // the structure listing shows length and decimal count
   bool index_key;              // may be the key of the index
-  bool known_to_dbase;         // a type letter of dBASE III Plus itself
 };
 
+// The row of `letter` that every dialect shares, nullptr when there is none.
+const FieldType* find_field_type(char letter);
+
 // The row of `letter`; letters without a row of their own share one, which
-// has no texts: the dialect says what such a field gets.
+// has no texts. A dialect has rows of its own too (records/dialect.h).
 const FieldType& field_type(char letter);
 
 inline const FieldType& field_type(const FieldDescriptor& f) { return field_type(f.type); }
@@ -31,7 +47,8 @@ inline const FieldType& field_type(const FieldDescriptor& f) { return field_type
 // Visual FoxPro's bookkeeping field, which some engines keep from programs.
 bool is_null_flags(const FieldDescriptor& f);
 
-// The index key may be any field but a memo, date or logical one.
+// The index key may be any field but a memo, date or logical one, or one
+// that holds bytes in the memo file.
 inline bool can_be_index_field(const FieldDescriptor& f) { return field_type(f).index_key; }
 
 }  // namespace talvenor

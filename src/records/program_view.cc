@@ -6,17 +6,19 @@ namespace talvenor {
 
 namespace {
 
-int count_memo_fields(const FieldTable& fields) {
+int count_memo_fields(const Dialect& dialect, const FieldTable& fields) {
   int memo = 0;
   for (int i = 1; i <= fields.count; ++i)
-    if (field_type(fields.field(i)).memo) ++memo;
+    if (field_type(dialect, fields.field(i).type).memo) ++memo;
   return memo;
 }
 
-// A prefix that would meet the names of the engine's library gets a T.
+// A prefix that would meet the names of the engine's library gets a T: the
+// procedures are named prefix_SUFFIX, so HB and HB_X would both give names
+// that begin with HB_.
 std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) {
   for (const char* const* taken = dialect.reserved_prefixes; *taken != nullptr; ++taken)
-    if (prefix == *taken) return "T" + prefix;
+    if ((prefix + "_").rfind(std::string(*taken) + "_", 0) == 0) return "T" + prefix;
   if (dialect.reserves_underscore_prefix && !prefix.empty() && prefix[0] == '_') return "T" + prefix;
   return prefix;
 }
@@ -29,6 +31,11 @@ bool stores_values(const Dialect& dialect, const FieldDescriptor& f) {
 }
 
 bool ProgramView::storable(int i) const { return stores_values(*dialect, field(i)); }
+
+FieldAccess ProgramView::access(int i) const {
+  const FieldAccess allowed = type(i).access;
+  return allowed == FieldAccess::kEdited && !storable(i) ? FieldAccess::kShown : allowed;
+}
 
 ProgramView make_program_view(const DatabaseNames& names, const std::string& found_name,
                               const TableHeader& header, const FieldTable& fields,
@@ -59,7 +66,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
     if (dialect.field_name_length < sizeof f.name) f.name[dialect.field_name_length] = '\0';
     view.table_number.push_back(i);
   }
-  view.memo_field_count = count_memo_fields(view.fields);
+  view.memo_field_count = count_memo_fields(dialect, view.fields);
 
   view.prefix = procedure_prefix(dialect, names.prefix);
   view.memvar_names = make_memvar_names(names.database, view.fields.count);

@@ -16,6 +16,7 @@ namespace talvenor {
 // The bytes of a table's header that say what the table is.
 struct TableHeader {
   std::uint8_t version = 0;  // byte 0: which program wrote it
+  std::uint8_t flags = 0;    // byte 28: Visual FoxPro's 0x02 says it has a memo file
 };
 
 // The table as the program file sees it, resolved once after the structure
@@ -45,13 +46,16 @@ struct ProgramView {
 
   int field_count() const { return fields.count; }
   const FieldDescriptor& field(int i) const { return fields.field(i); }
-  const FieldType& type(int i) const { return field_type(field(i)); }
+  const FieldType& type(int i) const { return field_type(*dialect, field(i).type); }
   const std::string& memvar(int i) const { return memvar_names[static_cast<std::size_t>(i - 1)]; }
   // Field i can hold a value in the program's engine.
   bool storable(int i) const;
+  // What the program does with field i's value: what its type allows, and
+  // a field that cannot hold a value is only shown.
+  FieldAccess access(int i) const;
   // Field i goes into and comes from the text files of the utility menu:
-  // memo fields do not, nor a field that cannot hold a value.
-  bool transferred(int i) const { return !type(i).memo && storable(i); }
+  // memo fields do not, nor a field the program does not write.
+  bool transferred(int i) const { return !type(i).memo && access(i) == FieldAccess::kEdited; }
   // The memo fields are shown in a window from the Memo menu entry.
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
 };

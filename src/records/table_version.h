@@ -39,6 +39,7 @@ struct TableVersion {
   TableHandling handling;
   MemoFile memo;
   TableFamily family;
+  bool memo_flag;  // header byte 28's 0x02 says whether there is a memo file
 };
 
 // The entry for `byte`, or nullptr when no known program writes it: such a

@@ -168,13 +168,8 @@ PROCEDURE ALLT_FILE		&& check files exist
 	
 	IF .NOT. FILE ("ALLTYPES.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO ALLT_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
 	USE ALLTYPES.DBF
@@ -555,6 +550,11 @@ PROCEDURE ALLT_ADD		&& Add New Record
 
 PROCEDURE ALLT_EDIT		&& Edit Record
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -574,12 +574,18 @@ PROCEDURE ALLT_EDIT		&& Edit Record
 PROCEDURE ALLT_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
@@ -728,9 +734,11 @@ PROCEDURE ALLT_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "ALLTYPES.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "ALLTYPES.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "

@@ -122,13 +122,8 @@ PROCEDURE JOUR_FILE		&& check files exist
 	
 	IF .NOT. FILE ("JOURNAL.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO JOUR_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
 	USE JOURNAL.DBF
@@ -233,6 +228,11 @@ PROCEDURE JOUR_ADD		&& Add New Record
 
 PROCEDURE JOUR_EDIT		&& Edit Record
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -252,12 +252,18 @@ PROCEDURE JOUR_EDIT		&& Edit Record
 PROCEDURE JOUR_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
@@ -361,9 +367,11 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "JOURNAL.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "JOURNAL.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "

@@ -124,13 +124,8 @@ PROCEDURE LIBR_FILE		&& check files exist
 	
 	IF .NOT. FILE ("LIBRARY.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO LIBR_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
 	USE LIBRARY.DBF
@@ -247,6 +242,11 @@ PROCEDURE LIBR_ADD		&& Add New Record
 
 PROCEDURE LIBR_EDIT		&& Edit Record
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -266,12 +266,18 @@ PROCEDURE LIBR_EDIT		&& Edit Record
 PROCEDURE LIBR_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
@@ -379,9 +385,11 @@ PROCEDURE LIBR_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "LIBRARY.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "LIBRARY.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "

@@ -139,13 +139,8 @@ PROCEDURE STOC_FILE		&& check files exist
 	
 	IF .NOT. FILE ("STOCK.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO STOC_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
 	USE STOCK.DBF
@@ -352,6 +347,11 @@ PROCEDURE STOC_ADD		&& Add New Record
 
 PROCEDURE STOC_EDIT		&& Edit Record
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -371,12 +371,18 @@ PROCEDURE STOC_EDIT		&& Edit Record
 PROCEDURE STOC_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
@@ -499,9 +505,11 @@ PROCEDURE STOC_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "STOCK.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "STOCK.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "

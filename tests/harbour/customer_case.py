@@ -81,8 +81,8 @@ DOS_STEPS = [
          see=[(24, "Press Return to Continue"), FileHas("DOSOUT.TXT", b"hello from dos\n")]),
     Step("the command line again", [ENTER],
          see=[RowIs(0, "Simple Dos Service    Type EXIT to return")], gone=["Press Return"]),
-    Step("EXIT: the form drawn anew, on the end of file where the printing left it",
-         ["EXIT", ENTER], see=[MENU, RowIs(0, "<** CUSTOMER **>"), (12, "SINCE       :   /  /")]),
+    Step("EXIT: the form drawn anew, on the first record, where the printing went back to",
+         ["EXIT", ENTER], see=[MENU, RowIs(0, "<** CUSTOMER **>"), (2, "CUSTNO      : C00101")]),
 ]
 TRANSFER_STEPS = [
     Step("Export asks; the name typed in lower case is upper-cased", ["U", "E", "out.txt", ENTER],

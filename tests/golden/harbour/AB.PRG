@@ -29,6 +29,15 @@ PROCEDURE AB_START		&&	Start of Program
 	SET FILECASE UPPER
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("AB needs a screen of 80 columns and 25 rows; this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -119,12 +128,18 @@ PROCEDURE AB_FILE		&& check files exist
 		ENDIF
 	ENDIF
 	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
 	USE AB.DBF
 	IF .NOT. FILE ("AB.NTX")
 		DO AB_NDX
 	ENDIF
 	
 	SET INDEX TO AB.NTX
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
 	
 
 	*******************************************************
@@ -194,12 +209,18 @@ PROCEDURE AB_ADD		&& Add New Record
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
 			DO AB_VOUT
+			COMMIT
 		ENDIF
 	ENDIF
 
 	*******************************************************
 
 PROCEDURE AB_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
 
 *	Request Locking on this Record
 	IF .NOT. LOCK()
@@ -213,6 +234,7 @@ PROCEDURE AB_EDIT		&& Edit Record
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO AB_VOUT
+		COMMIT
 	ENDIF
 
 	*******************************************************
@@ -220,15 +242,22 @@ PROCEDURE AB_EDIT		&& Edit Record
 PROCEDURE AB_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
+		COMMIT
 		AB_DFLAG = .T.	&&	Delete Flag
 		DO BACK
 	ENDIF
@@ -277,6 +306,7 @@ PROCEDURE AB_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -298,6 +328,7 @@ PROCEDURE AB_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME SDF
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -329,9 +360,11 @@ PROCEDURE AB_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "AB.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "AB.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "
@@ -534,6 +567,54 @@ PARAMETER UT_NAME
 		UT_NAME = "NONAME"
 	ENDIF
 
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
 
 	*******************************************************
 

@@ -29,6 +29,15 @@ PROCEDURE CUST_START		&&	Start of Program
 	SET FILECASE UPPER
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("CUSTOMER needs a screen of 80 columns and 25 rows; this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -137,21 +146,22 @@ PROCEDURE CUST_FILE		&& check files exist
 	
 	IF .NOT. FILE ("CUSTOMER.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO CUST_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
 	USE CUSTOMER.DBF
 	IF .NOT. FILE ("CUSTOMER.NTX")
 		DO CUST_NDX
 	ENDIF
 	
 	SET INDEX TO CUSTOMER.NTX
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
 	
 
 	*******************************************************
@@ -295,12 +305,18 @@ PROCEDURE CUST_ADD		&& Add New Record
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
 			DO CUST_VOUT
+			COMMIT
 		ENDIF
 	ENDIF
 
 	*******************************************************
 
 PROCEDURE CUST_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
 
 *	Request Locking on this Record
 	IF .NOT. LOCK()
@@ -314,6 +330,7 @@ PROCEDURE CUST_EDIT		&& Edit Record
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO CUST_VOUT
+		COMMIT
 	ENDIF
 
 	*******************************************************
@@ -321,15 +338,22 @@ PROCEDURE CUST_EDIT		&& Edit Record
 PROCEDURE CUST_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
+		COMMIT
 		CUST_DFLAG = .T.	&&	Delete Flag
 		DO BACK
 	ENDIF
@@ -378,6 +402,7 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -399,6 +424,7 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME SDF
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -441,9 +467,11 @@ PROCEDURE CUST_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "CUSTOMER.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "CUSTOMER.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "
@@ -462,8 +490,8 @@ PROCEDURE CUST_GET		&& Keyboard to Variables
 	@  7,15 GET CUSTOMER_6	PICTURE "@S20"
 	@  8,15 GET CUSTOMER_7	PICTURE "@S20"
 	@  9,15 GET CUSTOMER_8	PICTURE "@S20"
-	@ 10,15 GET CUSTOMER_9	PICTURE "9999999.99"
-	@ 11,15 GET CUSTOME_10	PICTURE "999999"
+	@ 10,15 GET CUSTOMER_9	PICTURE "9999999.99" VALID FITS(.NOT. "*" $ STR(CUSTOMER_9, 10, 2), "BALANCE")
+	@ 11,15 GET CUSTOME_10	PICTURE "999999" VALID FITS(.NOT. "*" $ STR(CUSTOME_10, 6, 0), "CREDIT")
 	@ 12,15 GET CUSTOME_11	PICTURE "@D"
 	@ 13,15 GET CUSTOME_12	PICTURE "@Y"
 	@ 14,15 SAY PADR(IIF(CUST_AFLAG .OR. LEN(CUSTOMER->NOTES) = 0, "(memo empty)", MEMOLINE(CUSTOMER->NOTES, 20, 1)), 20)
@@ -544,6 +572,11 @@ PROCEDURE CUST_VOUT		&& Variables OUT to dbf
 
 PROCEDURE CUST_MEMO		&& Memo Fields in a Window
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -554,6 +587,7 @@ PROCEDURE CUST_MEMO		&& Memo Fields in a Window
 	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == CUSTOMER->NOTES)
 		REPLACE CUSTOMER->NOTES WITH MEMO_TEXT
+		COMMIT
 	ENDIF
 	DO CUST_SCRN
 
@@ -736,6 +770,54 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
 
 	*******************************************************
 

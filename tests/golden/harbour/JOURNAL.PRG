@@ -29,6 +29,15 @@ PROCEDURE JOUR_START		&&	Start of Program
 	SET FILECASE UPPER
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("JOURNAL needs a screen of 80 columns and 25 rows; this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -128,21 +137,22 @@ PROCEDURE JOUR_FILE		&& check files exist
 	
 	IF .NOT. FILE ("JOURNAL.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO JOUR_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
 	USE JOURNAL.DBF
 	IF .NOT. FILE ("JOURNAL.NTX")
 		DO JOUR_NDX
 	ENDIF
 	
 	SET INDEX TO JOURNAL.NTX
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
 	
 
 	*******************************************************
@@ -232,12 +242,18 @@ PROCEDURE JOUR_ADD		&& Add New Record
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
 			DO JOUR_VOUT
+			COMMIT
 		ENDIF
 	ENDIF
 
 	*******************************************************
 
 PROCEDURE JOUR_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
 
 *	Request Locking on this Record
 	IF .NOT. LOCK()
@@ -251,6 +267,7 @@ PROCEDURE JOUR_EDIT		&& Edit Record
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO JOUR_VOUT
+		COMMIT
 	ENDIF
 
 	*******************************************************
@@ -258,15 +275,22 @@ PROCEDURE JOUR_EDIT		&& Edit Record
 PROCEDURE JOUR_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
+		COMMIT
 		JOUR_DFLAG = .T.	&&	Delete Flag
 		DO BACK
 	ENDIF
@@ -315,6 +339,7 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -336,6 +361,7 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME SDF
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -367,9 +393,11 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "JOURNAL.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "JOURNAL.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "
@@ -381,7 +409,7 @@ PROCEDURE JOUR_UTIL		&& Utility routines
 PROCEDURE JOUR_GET		&& Keyboard to Variables
 
 	@  2,15 SAY PADR(IIF(JOUR_AFLAG .OR. LEN(JOURNAL->SUMMARY) = 0, "(memo empty)", MEMOLINE(JOURNAL->SUMMARY, 20, 1)), 20)
-	@  3,15 GET JOURNAL_2	PICTURE "999999"
+	@  3,15 GET JOURNAL_2	PICTURE "999999" VALID FITS(.NOT. "*" $ STR(JOURNAL_2, 6, 0), "ENTRYNO")
 	@  4,15 SAY PADR(IIF(JOUR_AFLAG .OR. LEN(JOURNAL->DETAIL) = 0, "(memo empty)", MEMOLINE(JOURNAL->DETAIL, 20, 1)), 20)
 	@  5,15 SAY PADR(IIF(JOUR_AFLAG .OR. LEN(JOURNAL->HISTORY) = 0, "(memo empty)", MEMOLINE(JOURNAL->HISTORY, 20, 1)), 20)
 
@@ -421,6 +449,11 @@ PROCEDURE JOUR_VOUT		&& Variables OUT to dbf
 
 PROCEDURE JOUR_MEMO		&& Memo Fields in a Window
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -431,16 +464,19 @@ PROCEDURE JOUR_MEMO		&& Memo Fields in a Window
 	DO MEMO_EDIT WITH "SUMMARY", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == JOURNAL->SUMMARY)
 		REPLACE JOURNAL->SUMMARY WITH MEMO_TEXT
+		COMMIT
 	ENDIF
 	MEMO_TEXT = JOURNAL->DETAIL
 	DO MEMO_EDIT WITH "DETAIL", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == JOURNAL->DETAIL)
 		REPLACE JOURNAL->DETAIL WITH MEMO_TEXT
+		COMMIT
 	ENDIF
 	MEMO_TEXT = JOURNAL->HISTORY
 	DO MEMO_EDIT WITH "HISTORY", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == JOURNAL->HISTORY)
 		REPLACE JOURNAL->HISTORY WITH MEMO_TEXT
+		COMMIT
 	ENDIF
 	DO JOUR_SCRN
 
@@ -623,6 +659,54 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
 
 	*******************************************************
 

@@ -29,6 +29,15 @@ PROCEDURE STOC_START		&&	Start of Program
 	SET FILECASE UPPER
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("STOCK needs a screen of 80 columns and 25 rows; this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -145,21 +154,22 @@ PROCEDURE STOC_FILE		&& check files exist
 	
 	IF .NOT. FILE ("STOCK.DBT")
 		DO PAUSE WITH "Warning MEMO File is MISSING "
-		DO CONFIRM WITH "Create New Database Shell " 
-		IF OK
-			DO STOC_CREA
-		ELSE
-			DO PAUSE WITH "Press Return to Quit"
-			QUIT
-		ENDIF
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
 	ENDIF
 	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
 	USE STOCK.DBF
 	IF .NOT. FILE ("STOCK.NTX")
 		DO STOC_NDX
 	ENDIF
 	
 	SET INDEX TO STOCK.NTX
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
 	
 
 	*******************************************************
@@ -351,12 +361,18 @@ PROCEDURE STOC_ADD		&& Add New Record
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
 			DO STOC_VOUT
+			COMMIT
 		ENDIF
 	ENDIF
 
 	*******************************************************
 
 PROCEDURE STOC_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
 
 *	Request Locking on this Record
 	IF .NOT. LOCK()
@@ -370,6 +386,7 @@ PROCEDURE STOC_EDIT		&& Edit Record
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO STOC_VOUT
+		COMMIT
 	ENDIF
 
 	*******************************************************
@@ -377,15 +394,22 @@ PROCEDURE STOC_EDIT		&& Edit Record
 PROCEDURE STOC_DEL		&& Delete Record
 
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
 		RETURN
 	ENDIF
 
+	OK = .F.		&&	Delete only on a typed Y
 	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
 	IF OK
 		DELETE
+		COMMIT
 		STOC_DFLAG = .T.	&&	Delete Flag
 		DO BACK
 	ENDIF
@@ -434,6 +458,7 @@ PROCEDURE STOC_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -455,6 +480,7 @@ PROCEDURE STOC_UTIL		&& Utility routines
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
 					APPEND FROM &UT_NAME SDF
+					COMMIT
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
@@ -505,9 +531,11 @@ PROCEDURE STOC_UTIL		&& Utility routines
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "STOCK.FRM"	&& Report.Frm
+			GO TOP
 
 		CASE MENU_SEL = "L"
 			DO LABELS  WITH "STOCK.LBL"	&& Label.Lbl
+			GO TOP
 
 	ENDCASE
 	MENU_SEL = " "
@@ -523,12 +551,12 @@ PROCEDURE STOC_GET		&& Keyboard to Variables
 	@  4,15 GET STOCK_3	PICTURE "@S20"
 	@  5,15 GET STOCK_4	PICTURE "@S20"
 	@  6,15 GET STOCK_5	PICTURE "@D"
-	@  7,15 GET STOCK_6	PICTURE "999999.99"
-	@  8,15 GET STOCK_7	PICTURE "9999"
-	@  9,15 GET STOCK_8	PICTURE "9999"
+	@  7,15 GET STOCK_6	PICTURE "999999.99" VALID FITS(.NOT. "*" $ STR(STOCK_6, 9, 2), "PRICE")
+	@  8,15 GET STOCK_7	PICTURE "9999" VALID FITS(.NOT. "*" $ STR(STOCK_7, 4, 0), "QTY")
+	@  9,15 GET STOCK_8	PICTURE "9999" VALID FITS(.NOT. "*" $ STR(STOCK_8, 4, 0), "MINQTY")
 	@ 10,15 GET STOCK_9	PICTURE "@S20"
 	@ 11,15 GET STOCK_10	PICTURE "@S20"
-	@ 12,15 GET STOCK_11	PICTURE "999.999"
+	@ 12,15 GET STOCK_11	PICTURE "999.999" VALID FITS(.NOT. "*" $ STR(STOCK_11, 7, 3), "WEIGHT")
 	@ 13,15 GET STOCK_12	PICTURE "@Y"
 	@ 14,15 GET STOCK_13	PICTURE "@Y"
 	@ 15,15 SAY PADR(IIF(STOC_AFLAG .OR. LEN(STOCK->NOTES) = 0, "(memo empty)", MEMOLINE(STOCK->NOTES, 20, 1)), 20)
@@ -537,7 +565,7 @@ PROCEDURE STOC_GET		&& Keyboard to Variables
 	@ 18,15 GET STOCK_17	PICTURE "@S20"
 	@ 19,15 GET STOCK_18	PICTURE "@D"
 	@ 20,15 GET STOCK_19	PICTURE "@S20"
-	@ 21,15 GET STOCK_20	PICTURE "99999999.99"
+	@ 21,15 GET STOCK_20	PICTURE "99999999.99" VALID FITS(.NOT. "*" $ STR(STOCK_20, 11, 2), "VALUE")
 	@  2,55 GET STOCK_21	PICTURE "@S20"
 
 	*******************************************************
@@ -648,6 +676,11 @@ PROCEDURE STOC_VOUT		&& Variables OUT to dbf
 
 PROCEDURE STOC_MEMO		&& Memo Fields in a Window
 
+	IF EOF() .OR. DELETED()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
 *	Request Locking on this Record
 	IF .NOT. LOCK()
 		DO PAUSE WITH "Record is Locked by Other User"
@@ -658,6 +691,7 @@ PROCEDURE STOC_MEMO		&& Memo Fields in a Window
 	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == STOCK->NOTES)
 		REPLACE STOCK->NOTES WITH MEMO_TEXT
+		COMMIT
 	ENDIF
 	DO STOC_SCRN
 
@@ -840,6 +874,54 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
 
 	*******************************************************
 
