@@ -59,7 +59,7 @@ check "a Visual FoxPro table ends with status 0" [ $? -eq 0 ]
 check "its program is written" [ -s ORDERS.PRG ]
 cat > expected.err <<'EOF'
 talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it
-talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, not finding it, would offer to create a new, empty database
+talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, not finding it, ends as soon as it starts
 talvenor: field 2 AMOUNT has type F, which dBASE III Plus does not know
 EOF
 check "its notes on standard error, after the run" cmp -s err.log expected.err
