@@ -17,7 +17,8 @@ A field is (name, type letter, length, decimal count).
 
 Records can be made from values (record()), and the memo files beside a
 table: NAME.DBT for dBASE III (dbt()) and NAME.FPT for a FoxPro table of
-version FOXPRO_MEMO (fpt()).
+version FOXPRO_MEMO (fpt()). A Visual FoxPro table of every field type, its
+null flags and its memo file: visual_foxpro_table().
 
 From a script run as `python3 -`, import it with the tools folder on
 PYTHONPATH.
@@ -42,16 +43,31 @@ def record_length(fields):
     return 1 + sum(length for _, _, length, _ in fields)
 
 
-def header(fields, version=DBASE_III, record_count=0, date=FILE_DATE):
+# Visual FoxPro's field flags (descriptor byte 18) and its table flags
+# (header byte 28): the memo file is there.
+SYSTEM_FIELD, BINARY_FIELD = 0x01, 0x04
+HAS_MEMO_FILE = 0x02
+
+
+def field_flags(letter):
+    """The flags Visual FoxPro gives a field of the letter."""
+    if letter == "0":
+        return SYSTEM_FIELD | BINARY_FIELD
+    return BINARY_FIELD if letter in "QWGP" else 0
+
+
+def header(fields, version=DBASE_III, record_count=0, date=FILE_DATE, table_flags=0):
     """The header, the field descriptors and the terminator."""
-    out = bytearray(struct.pack("<B3BIHH20x", version, *date, record_count,
-                                header_length(fields, version), record_length(fields)))
+    out = bytearray(struct.pack("<B3BIHH16xB3x", version, *date, record_count,
+                                header_length(fields, version), record_length(fields),
+                                table_flags))
     offset = 1
     for name, letter, length, decimals in fields:
-        # Visual FoxPro keeps each field's offset in the record.
+        # Visual FoxPro keeps each field's offset in the record, and its flags.
         where = offset if version == VISUAL_FOXPRO else 0
-        out += struct.pack("<11scIBB14x", name.encode("ascii"),
-                           letter.encode("ascii"), where, length, decimals)
+        flags = field_flags(letter) if version == VISUAL_FOXPRO else 0
+        out += struct.pack("<11scIBBB13x", name.encode("ascii"),
+                           letter.encode("ascii"), where, length, decimals, flags)
         offset += length
     out += TERMINATOR
     if version == VISUAL_FOXPRO:
@@ -60,13 +76,13 @@ def header(fields, version=DBASE_III, record_count=0, date=FILE_DATE):
     return bytes(out)
 
 
-def table(fields, records=(), version=DBASE_III, date=FILE_DATE):
+def table(fields, records=(), version=DBASE_III, date=FILE_DATE, table_flags=0):
     """A whole database file: the header, the records (each as stored, its
     deletion flag first) and the end-of-file mark."""
     records = list(records)
     for record in records:
         assert len(record) == record_length(fields), "a record of the wrong length"
-    return (header(fields, version, len(records), date) + b"".join(records)
+    return (header(fields, version, len(records), date, table_flags) + b"".join(records)
             + END_OF_FILE)
 
 
@@ -167,3 +183,67 @@ def table_with_memos(fields, rows, version):
     records = [record(fields, [next(blocks) if n in memo_columns else value
                                for n, value in enumerate(row)]) for row in rows]
     return table(fields, records, version), memo_file
+
+
+# Visual FoxPro's field types beyond dBASE III's, as the bytes a record holds.
+
+def visual_foxpro_text(letter, length, decimals, value, memo_block):
+    """One value of a Visual FoxPro field: B a float (8 bytes), Y a number
+    (8 bytes, in ten-thousandths), V a str and Q bytes (NUL padded; the
+    last byte holds the length of a shorter one, which its null flag
+    marks), M, W, G and P a memo block number (4 bytes, 0: none); the others
+    as field_text() writes them."""
+    if letter == "B":
+        return struct.pack("<d", value or 0.0)
+    if letter == "Y":
+        return struct.pack("<q", round((value or 0) * 10000))
+    if letter in "VQ":
+        data = value.encode("latin-1") if isinstance(value, str) else (value or b"")
+        if len(data) >= length:
+            return data[:length]
+        return data + bytes(length - len(data) - 1) + bytes([len(data)])
+    if letter in "MWGP":
+        return struct.pack("<I", memo_block or 0)
+    return field_text(letter, length, decimals, value)
+
+
+def visual_foxpro_table(fields, rows):
+    """A Visual FoxPro table (0x30) of `fields`, which may hold every type
+    letter and end in _NullFlags ("0"), with the memo file for it. A row
+    holds a value per field (for M, W, G and P the memo's text or bytes,
+    None: none; for the null flags None). The null flags mark each V and Q
+    value shorter than its field, one bit a V or Q field in field order.
+    Returns (table bytes, memo file bytes): header byte 28 says that there
+    is a memo file when a field keeps its value there."""
+    memo_letters = {"M": FPT_TEXT, "W": 0, "G": 0, "P": 0}
+    memo_file = bytearray(FPT_HEADER)
+    records = []
+    for row in rows:
+        texts = []
+        flags = 0
+        bit = 0
+        for (name, letter, length, decimals), value in zip(fields, row):
+            block = None
+            if letter in memo_letters and value is not None:
+                data = value.encode("latin-1") if isinstance(value, str) else value
+                block = len(memo_file) // FPT_BLOCK
+                data = struct.pack(">II", memo_letters[letter], len(data)) + data
+                memo_file += data + b"\x00" * (-len(data) % FPT_BLOCK)
+            if letter in "VQ":
+                data = value.encode("latin-1") if isinstance(value, str) else (value or b"")
+                if len(data) < length:
+                    flags |= 1 << bit
+                bit += 1
+            texts.append((letter, length, decimals, value, block))
+        record_bytes = b" "
+        for letter, length, decimals, value, block in texts:
+            if letter == "0":
+                record_bytes += flags.to_bytes(length, "little")
+            else:
+                record_bytes += visual_foxpro_text(letter, length, decimals, value, block)
+        records.append(record_bytes)
+    struct.pack_into(">I", memo_file, 0, len(memo_file) // FPT_BLOCK)
+    struct.pack_into(">H", memo_file, 6, FPT_BLOCK)
+    with_memo = any(letter in memo_letters for _, letter, _, _ in fields)
+    return (table(fields, records, VISUAL_FOXPRO, table_flags=HAS_MEMO_FILE if with_memo else 0),
+            bytes(memo_file))

@@ -64,6 +64,7 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           {"CASE", file_case_name(view_.file_case)},
           {"FIELDS", fields_clause(view_)},
           Slot::text_with_slots("NUMERIC_VALID", view_.dialect->numeric_valid),
+          {"NO_RECORD_TEST", view_.dialect->no_record_test},
       }) {}
 
 const char* GeneratorContext::declaration(int i) const { return type(i).declaration; }

@@ -109,6 +109,7 @@ constexpr Dialect kDbaseDialect = {
     /* start_checks */ "",
     /* open_begin */ "",
     /* open_end */ "",
+    /* no_record_test */ "EOF() .OR. DELETED()",
     /* commit */ nullptr,
     /* support_routines */ kNoSupportRoutines,
     /* last_procedure */ "LAST",
@@ -166,7 +167,9 @@ constexpr Dialect kDbaseDialect = {
 // - it opens a Visual FoxPro table's memo file only when header byte 28 says
 //   there is one;
 // - a file it cannot open, and any run-time error, would end the program in
-//   its error box: the program says what went wrong instead, and ends.
+//   its error box: the program says what went wrong instead, and ends;
+// - when every record is deleted, Back leaves it on the record past the last
+//   with EOF() false (and BOF() true): that is no record to edit either.
 constexpr Dialect kHarbourDialect = {
     /* engine */ "Harbour",
     /* files */
@@ -185,8 +188,8 @@ constexpr Dialect kHarbourDialect = {
     "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT",
     /* start_checks */
     "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
-    "\n\t\tOUTSTD(\"{N} needs a screen of 80 columns and 25 rows; this one has \" + ;"
-    "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows\" + CHR(10))"
+    "\n\t\tOUTSTD(\"{N} needs a screen of 80 columns and 25 rows;\" + CHR(10) + \"this one has \" + ;"
+    "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows.\" + CHR(10))"
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tENDIF"
@@ -199,6 +202,7 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tEND SEQUENCE",
+    /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
     /* commit */ "COMMIT",
     /* support_routines */ kHarbourSupportRoutines,
     /* last_procedure */ "BOTTOM",

@@ -44,6 +44,8 @@ struct Dialect {
   // program, with a message, when they cannot be opened.
   const char* open_begin;
   const char* open_end;
+  // The test that there is no record to edit or delete where the form stands.
+  const char* no_record_test;
   // The statement that writes a confirmed change through to the file, the
   // record and the header's record count; nullptr: the engine has none.
   const char* commit;

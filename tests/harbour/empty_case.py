@@ -1,6 +1,8 @@
 """A database with no records, named like a Harbour function (EMPTY) and
-without memo fields: the moves on no records, the report and label forms
-missing, and the first record added (a leap day of 2028)."""
+without memo fields: the moves on no records, Edit and Delete with no
+record to work on, the report and label forms missing, and the first
+record added (a leap day of 2028); then, in a second run, that record
+deleted and Edit refused on it."""
 
 import datetime
 
@@ -19,6 +21,10 @@ FIELDS = [
 ]
 
 STEPS = [
+    Step("Edit on no records", ["E"], see=[(24, "No Record to Edit")]),
+    Step("Enter: nothing offered", [ENTER], see=[MENU], gone=["No Record"]),
+    Step("Delete on no records", ["D"], see=[(24, "No Record to Delete")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["No Record"]),
     Step("Next on no records", ["N"], see=[(24, "DataBase is Empty")]),
     Step("Enter", [ENTER], see=[MENU], gone=["DataBase is Empty"]),
     Step("Report without its form", ["U", "R"], see=[(24, "REPORT FILE EMPTY.FRM NOT FOUND")]),
@@ -45,3 +51,16 @@ def run(test):
         program.expect_exit(0)
     test.expect_records([(False, {"TAG": "T0000001", "LABEL": "First tag", "QTY": 12,
                                   "ADDED": datetime.date(2028, 2, 29)})])
+    with test.program() as program:
+        program.wait("the second run: the record", see=[MENU, (2, "TAG         : T0000001")])
+        program.steps(SECOND_RUN)
+        program.expect_exit(0)
+    test.expect_records([])
+
+
+SECOND_RUN = [
+    Step("Delete the only record", ["D", "Y"], see=[MENU], gone=["CONFIRM", "T0000001"]),
+    Step("Edit the deleted record", ["E"], see=[(24, "No Record to Edit")]),
+    Step("Enter: nothing offered", [ENTER], see=[MENU], gone=["No Record"]),
+    Step("Quit: packed", ["Q"], see=["EXIT="]),
+]

@@ -111,19 +111,25 @@ def show(rows):
 
 class Program:
     """The compiled program running in a tmux server of its own (its socket
-    in the work folder), so tests running side by side never meet."""
+    in the work folder), so tests running side by side never meet; in a
+    terminal of COLUMNS x ROWS unless told otherwise, in the test's folder
+    unless told another."""
 
     serial = 0
 
-    def __init__(self, test):
+    def __init__(self, test, columns=COLUMNS, rows=ROWS, folder=None, command_prefix=""):
         self.test = test
+        self.rows_count = rows
         Program.serial += 1
         self.socket = os.path.join(test.work, "tmux-%d" % Program.serial)
         env = dict(os.environ, PATH=test.bin + os.pathsep + os.environ["PATH"],
                    LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("TMUX", None)
-        self._tmux("new-session", "-d", "-s", "run", "-x", str(COLUMNS), "-y", str(ROWS),
-                   "-c", test.work, "./%s; echo EXIT=$?; sleep 600" % test.name, env=env)
+        folder = folder or test.work
+        program = os.path.join(test.work, test.name)
+        self._tmux("new-session", "-d", "-s", "run", "-x", str(columns), "-y", str(rows),
+                   "-c", folder, "%s%s; echo EXIT=$?; sleep 600" % (command_prefix, program),
+                   env=env)
 
     def _tmux(self, *args, env=None):
         return subprocess.run(["tmux", "-f", "/dev/null", "-S", self.socket] + list(args),
@@ -132,8 +138,25 @@ class Program:
 
     def rows(self):
         text = self._tmux("capture-pane", "-p", "-t", "run")
-        rows = text.split("\n")[:ROWS]
-        return rows + [""] * (ROWS - len(rows))
+        rows = text.split("\n")[:self.rows_count]
+        return rows + [""] * (max(ROWS, self.rows_count) - len(rows))
+
+    def pid(self):
+        """The program's process: the one child of the pane's shell."""
+        shell = self._tmux("display-message", "-p", "-t", "run", "#{pane_pid}").strip()
+        children = subprocess.run(["pgrep", "-P", shell], stdout=subprocess.PIPE,
+                                  text=True).stdout.split()
+        if len(children) != 1:
+            raise Failure("the program's process: the shell %s has children %r" % (shell, children))
+        return int(children[0])
+
+    def kill(self, signal_number):
+        """Sends the signal, and waits for the program to end by it."""
+        os.kill(self.pid(), signal_number)
+        status = self.exit_status()
+        if status != 128 + signal_number:
+            raise Failure("ended with status %d, expected %d (the signal)" % (status, 128 + signal_number))
+        self.test.log("ok: ended by signal %d" % signal_number)
 
     def press(self, keys):
         for key in keys:
@@ -253,8 +276,8 @@ class HarbourTest:
                           % (name, run.returncode, run.stdout))
         self.log("ok: hbmk2 %s.PRG" % name)
 
-    def program(self):
-        program = Program(self)
+    def program(self, columns=COLUMNS, rows=ROWS, folder=None, command_prefix=""):
+        program = Program(self, columns, rows, folder, command_prefix)
         self.programs.append(program)
         return program
 
@@ -292,6 +315,15 @@ class HarbourTest:
             return out
         finally:
             table.close()
+
+    def raw_records(self, name=None):
+        """The table's records as stored: the bytes of each, its deletion
+        flag first, as many as the header counts."""
+        data = self.read_bytes(name or self.name + ".DBF")
+        count = int.from_bytes(data[4:8], "little")
+        start = int.from_bytes(data[8:10], "little")
+        length = int.from_bytes(data[10:12], "little")
+        return [data[start + n * length:start + (n + 1) * length] for n in range(count)]
 
     def structure(self):
         """The version byte and the fields as (name, letter, length, decimals)."""

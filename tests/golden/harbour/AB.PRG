@@ -32,8 +32,8 @@ PROCEDURE AB_START		&&	Start of Program
 	SET SCOREBOARD OFF
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
-		OUTSTD("AB needs a screen of 80 columns and 25 rows; this one has " + ;
-			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		OUTSTD("AB needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
@@ -217,7 +217,7 @@ PROCEDURE AB_ADD		&& Add New Record
 
 PROCEDURE AB_EDIT		&& Edit Record
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
@@ -242,7 +242,7 @@ PROCEDURE AB_EDIT		&& Edit Record
 PROCEDURE AB_DEL		&& Delete Record
 
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Delete"
 		RETURN
 	ENDIF

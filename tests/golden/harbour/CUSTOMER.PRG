@@ -32,8 +32,8 @@ PROCEDURE CUST_START		&&	Start of Program
 	SET SCOREBOARD OFF
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
-		OUTSTD("CUSTOMER needs a screen of 80 columns and 25 rows; this one has " + ;
-			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		OUTSTD("CUSTOMER needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
@@ -313,7 +313,7 @@ PROCEDURE CUST_ADD		&& Add New Record
 
 PROCEDURE CUST_EDIT		&& Edit Record
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
@@ -338,7 +338,7 @@ PROCEDURE CUST_EDIT		&& Edit Record
 PROCEDURE CUST_DEL		&& Delete Record
 
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Delete"
 		RETURN
 	ENDIF
@@ -572,7 +572,7 @@ PROCEDURE CUST_VOUT		&& Variables OUT to dbf
 
 PROCEDURE CUST_MEMO		&& Memo Fields in a Window
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF

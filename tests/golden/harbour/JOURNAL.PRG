@@ -32,8 +32,8 @@ PROCEDURE JOUR_START		&&	Start of Program
 	SET SCOREBOARD OFF
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
-		OUTSTD("JOURNAL needs a screen of 80 columns and 25 rows; this one has " + ;
-			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		OUTSTD("JOURNAL needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
@@ -250,7 +250,7 @@ PROCEDURE JOUR_ADD		&& Add New Record
 
 PROCEDURE JOUR_EDIT		&& Edit Record
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
@@ -275,7 +275,7 @@ PROCEDURE JOUR_EDIT		&& Edit Record
 PROCEDURE JOUR_DEL		&& Delete Record
 
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Delete"
 		RETURN
 	ENDIF
@@ -449,7 +449,7 @@ PROCEDURE JOUR_VOUT		&& Variables OUT to dbf
 
 PROCEDURE JOUR_MEMO		&& Memo Fields in a Window
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF

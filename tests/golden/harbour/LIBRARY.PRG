@@ -32,8 +32,8 @@ PROCEDURE LIBR_START		&&	Start of Program
 	SET SCOREBOARD OFF
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
-		OUTSTD("LIBRARY needs a screen of 80 columns and 25 rows; this one has " + ;
-			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		OUTSTD("LIBRARY needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
@@ -264,7 +264,7 @@ PROCEDURE LIBR_ADD		&& Add New Record
 
 PROCEDURE LIBR_EDIT		&& Edit Record
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
@@ -289,7 +289,7 @@ PROCEDURE LIBR_EDIT		&& Edit Record
 PROCEDURE LIBR_DEL		&& Delete Record
 
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Delete"
 		RETURN
 	ENDIF
@@ -481,7 +481,7 @@ PROCEDURE LIBR_VOUT		&& Variables OUT to dbf
 
 PROCEDURE LIBR_MEMO		&& Memo Fields in a Window
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF

@@ -32,8 +32,8 @@ PROCEDURE STOC_START		&&	Start of Program
 	SET SCOREBOARD OFF
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
-		OUTSTD("STOCK needs a screen of 80 columns and 25 rows; this one has " + ;
-			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows" + CHR(10))
+		OUTSTD("STOCK needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
@@ -369,7 +369,7 @@ PROCEDURE STOC_ADD		&& Add New Record
 
 PROCEDURE STOC_EDIT		&& Edit Record
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
@@ -394,7 +394,7 @@ PROCEDURE STOC_EDIT		&& Edit Record
 PROCEDURE STOC_DEL		&& Delete Record
 
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Delete"
 		RETURN
 	ENDIF
@@ -676,7 +676,7 @@ PROCEDURE STOC_VOUT		&& Variables OUT to dbf
 
 PROCEDURE STOC_MEMO		&& Memo Fields in a Window
 
-	IF EOF() .OR. DELETED()
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
 		DO PAUSE WITH "No Record to Edit"
 		RETURN
 	ENDIF
