@@ -11,14 +11,16 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The notes of a run on the table `fields` of the database `database` (its
-// header byte 0 `version`, byte 28 `flags`, its file found as `found_name`),
-// keyed on field 1.
+// header byte 0 `version`, byte 28 `flags`, byte 29 `language` (here cp437's
+// unless a test says otherwise), its file found as `found_name`), keyed on
+// field 1.
 Lines notes_of(const std::string& database, std::uint8_t version, const FieldTable& fields,
                const Dialect& dialect = kDbaseDialect, const std::string& found_name = {},
-               std::uint8_t flags = 0x02) {
+               std::uint8_t flags = 0x02, std::uint8_t language = 0x01) {
   TableHeader header;
   header.version = version;
   header.flags = flags;
+  header.language = language;
   ProgramTarget target;
   target.dialect = &dialect;
   return compatibility_notes(
@@ -169,6 +171,42 @@ TEST(CompatibilityNotes, AVisualFoxProTableWithoutItsMemoFlag) {
   // dBASE III Plus opens no such table at all: its own note says so.
   EXPECT_EQ(notes_of("ORDERS", 0x30, kPlain, kDbaseDialect, {}, 0x00),
             Lines{"talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it"});
+}
+
+// Harbour reads the text in the code page the program selects: where the
+// header does not name one it has, the program reads it as cp437, and says
+// so, and how to choose another; dBASE III Plus reads the bytes as they are.
+TEST(CompatibilityNotes, TheCodePageWhereTheHeaderNamesNoneHarbourHas) {
+  const std::string reads =
+      ": ORDERS.PRG reads its text as cp437; --codepage NAME chooses another (cp850, cp1252, "
+      "cp852, ...)";
+  const struct {
+    std::uint8_t language;
+    Lines notes;
+  } cases[] = {
+      {0x01, {}},
+      {0x02, {}},
+      {0x65, {}},
+      {0x00, {"talvenor: ORDERS.DBF does not say which code page its text is in (header byte 29 "
+              "is 0)" + reads}},
+      {0x7F, {"talvenor: ORDERS.DBF names its code page by header byte 29 = 0x7F, which Talvenor "
+              "does not know" + reads}},
+      {0x1C, {"talvenor: ORDERS.DBF is in cp863 (header byte 29 = 0x1C), for which Harbour has no "
+              "code page" + reads}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, {}, 0x02, c.language), c.notes);
+    EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kDbaseDialect, {}, 0x02, c.language), Lines{});
+  }
+  // A code page the user chose: nothing to say.
+  TableHeader header;
+  ProgramTarget target;
+  target.dialect = &kHarbourDialect;
+  target.code_page = find_code_page("cp852");
+  EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), {}, header, kPlain, 1,
+                                                  target)),
+            Lines{});
 }
 
 TEST(CompatibilityNotes, NamesLongerThanADosFileName) {

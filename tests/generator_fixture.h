@@ -56,17 +56,20 @@ inline FieldTable make_character_fields(int n) {
 }
 
 // What a program is written for in a test: the dialect, the version byte of
-// the table, and its file's name as found on disk (empty: NAME.DBF).
+// the table, its file's name as found on disk (empty: NAME.DBF) and its
+// language driver (header byte 29).
 struct Target {
   const Dialect* dialect = &kDbaseDialect;
   std::uint8_t version = 0x03;
   std::string found_name;
+  std::uint8_t language = 0;
 };
 
 inline ProgramView view_of(const std::string& database_name, const FieldTable& fields,
                            int index_field, const Target& target = {}) {
   TableHeader header;
   header.version = target.version;
+  header.language = target.language;
   ProgramTarget program_target;
   program_target.dialect = target.dialect;
   return make_program_view(derive_names(database_name), target.found_name, header, fields,

@@ -33,6 +33,7 @@ const GoldenCase kCases[] = {
     {"tests/golden/AB.DBF", "AB", "01"},
     {"tests/golden/ALLTYPES.DBF", "ALLTYPES", "25"},
     {"tests/golden/JOURNAL.DBF", "JOURNAL", "02"},
+    {"tests/golden/KUNDEN.DBF", "KUNDEN", "01"},
     {"tests/golden/STOCK.DBF", "STOCK", "21"},
 };
 

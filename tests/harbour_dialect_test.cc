@@ -97,12 +97,17 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
   }
 }
 
-// A FoxPro table: Harbour's DBFCDX driver, its memo file NAME.FPT and its
+// How the index's rebuild shows its progress, after its TO.
+#define INDEX_PROGRESS                                                                          \
+  " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / "             \
+  "MAX(LASTREC(), 1)), 3) + \"%\"), .T.} EVERY MAX(1, INT(LASTREC() / 100))"
+
+// A FoxPro table (Windows' cp1252): Harbour's DBFCDX driver, its memo file NAME.FPT and its
 // index NAME.CDX; the driver is chosen before the header mode is set, which
 // holds for the default driver only; then the checks that end the program
 // at once when it cannot run.
 TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
-  const testing::Target fox{&kHarbourDialect, 0x30, "orders.dbf"};
+  const testing::Target fox{&kHarbourDialect, 0x30, "orders.dbf", 0x03};
   FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 4, 0}});
   const std::string offer =
       "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
@@ -133,6 +138,11 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
                 "\n\tENDIF"
                 "\n\t"
                 "\n\tSET INDEX TO ORDERS.CDX"
+                "\n\tIF ORDNUMBER(\"ESWIN\") == 0\t&&\tNo order of this code page: one more in the file"
+                "\n\t\tDO ORDE_NDX"
+                "\n\t\tSET INDEX TO ORDERS.CDX"
+                "\n\tENDIF"
+                "\n\tSET ORDER TO TAG ESWIN"
                 "\n\tRECOVER USING OPEN_ERR"
                 "\n\t\tDO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)"
                 "\n\t\tERRORLEVEL(1)"
@@ -144,7 +154,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\nPROCEDURE ORDE_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
-            "\n\tINDEX ON ORDERS->CODE TO ORDERS.CDX"
+            "\n\tINDEX ON ORDERS->CODE TAG ESWIN TO ORDERS.CDX" INDEX_PROGRESS
             "\n\t@ 24,00 CLEAR");
   const std::string declarations = generated("ORDERS", fields, 1, write_declarations_section, fox);
   EXPECT_EQ(declarations.substr(0, declarations.find("\n*\tDeclare")),
@@ -161,6 +171,9 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tSET EOL      CHR(13) + CHR(10)"
             "\n\tSET(_SET_TRIMFILENAME, .T.)"
             "\n\tSET SCOREBOARD OFF"
+            "\n\tREQUEST HB_CODEPAGE_ESWIN\t&&\tThe code page of the table's text"
+            "\n\tHB_CDPSELECT(\"ESWIN\")"
+            "\n\tSET(_SET_DBCODEPAGE, \"ESWIN\")"
             "\n\tREQUEST DBFCDX"
             "\n\tRDDSETDEFAULT(\"DBFCDX\")"
             "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT"
@@ -195,7 +208,7 @@ TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
             "\nPROCEDURE THB_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
-            "\n\tINDEX ON HB->PRICE TO HB.NTX"
+            "\n\tINDEX ON HB->PRICE TAG EN TO HB.NTX" INDEX_PROGRESS
             "\n\t@ 24,00 CLEAR");
   const struct {
     const char* database;

@@ -8,7 +8,8 @@ holds a header, the field descriptors, the terminator and the end-of-file
 mark, and no records: Talvenor reads the structure and nothing else.
 
 The files are written by dbf_header.py: version 0x03, the fixed date
-1988-06-15, record count 0.
+1988-06-15, record count 0; header byte 29 (the language driver, which names
+the code page) 0, but where LANGUAGE_DRIVERS says another.
 
 The golden cases CUSTOMER (examples/CUSTOMER.DBF) and LIBRARY
 (tests/fixtures/LIBRARY.DBF) use files made elsewhere; this script writes the
@@ -97,6 +98,16 @@ DATABASES["JOURNAL"] = [
     ("HISTORY", "M", 10, 0),
 ]
 
+# A table whose header names its code page: German cp850 (byte 29 = 0x10).
+# Index field 1.
+DATABASES["KUNDEN"] = [
+    ("NAME",    "C", 30, 0),
+    ("ORT",     "C", 20, 0),
+    ("UMSATZ",  "N", 10, 2),
+    ("NOTIZEN", "M", 10, 0),
+]
+LANGUAGE_DRIVERS = {"KUNDEN": 0x10}
+
 # Twenty-one fields, indexed on the last, which stands alone at the top of
 # the second form column.  Index field 21.
 DATABASES["STOCK"] = [
@@ -132,7 +143,9 @@ def main(argv):
         assert len(database) <= 8 and database == database.upper()
         assert len(fields) <= 50
         path = os.path.join(outdir, database + ".DBF")
-        data = dbf_header.table(fields)
+        data = bytearray(dbf_header.table(fields))
+        data[29] = LANGUAGE_DRIVERS.get(database, 0)
+        data = bytes(data)
         with open(path, "wb") as f:
             f.write(data)
         print("wrote %s (n = %d, %d bytes)"

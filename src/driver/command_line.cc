@@ -8,18 +8,20 @@ namespace talvenor {
 
 namespace {
 
-enum LongOption { kHelp = 256, kVersion, kHarbour };
+enum LongOption { kHelp = 256, kVersion, kHarbour, kCodePage };
 
 const struct option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {"harbour", no_argument, nullptr, kHarbour},
+    {"codepage", required_argument, nullptr, kCodePage},
     {nullptr, 0, nullptr, 0},
 };
 
 // "+": stop at the first operand, whatever POSIXLY_CORRECT says, so that the
-// program's behaviour depends on its arguments alone. No short options.
-constexpr const char* kShortOptions = "+";
+// program's behaviour depends on its arguments alone; ":" a missing argument
+// is told apart. No short options.
+constexpr const char* kShortOptions = "+:";
 
 // The name of the option argv[optind - 1] held, as the user wrote it, up to
 // any "=value" attached to it.
@@ -46,6 +48,21 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       version = true;
     } else if (c == kHarbour) {
       result.target.dialect = &kHarbourDialect;
+    } else if (c == kCodePage) {
+      result.target.code_page = find_code_page(optarg);
+      if (!result.target.code_page || result.target.code_page->harbour_module == nullptr) {
+        result.action = CommandLine::Action::Misused;
+        result.message = std::string("talvenor: --codepage ") + optarg +
+                         (result.target.code_page ? ": Harbour has no code page module for it"
+                                                  : ": no such code page (cp437, cp850, cp852, "
+                                                    "cp866, cp1250, cp1251, cp1252, ... or a "
+                                                    "Harbour module such as PL852)");
+        return result;
+      }
+    } else if (c == ':') {
+      result.action = CommandLine::Action::Misused;
+      result.message = "talvenor: option '" + long_option_as_written(argv) + "' needs an argument";
+      return result;
     } else {
       result.action = CommandLine::Action::Misused;
       if (optopt == kHelp || optopt == kVersion || optopt == kHarbour) {

@@ -101,6 +101,25 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       " and, not finding it, ends as soon as it starts");
   }
 
+  // The code page the program reads the text in, where the header does not
+  // name one the engine has.
+  if (dialect.reads_code_pages && !view.code_page_chosen) {
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", view.header.language);
+    const std::string reads = ": " + program_file + " reads its text as " + view.code_page +
+                              "; --codepage NAME chooses another (cp850, cp1252, cp852, ...)";
+    if (view.header.language == 0)
+      notes.push_back("talvenor: " + database_file +
+                      " does not say which code page its text is in (header byte 29 is 0)" + reads);
+    else if (view.stated == nullptr)
+      notes.push_back("talvenor: " + database_file + " names its code page by header byte 29 = " +
+                      byte + ", which Talvenor does not know" + reads);
+    else if (view.stated->harbour_module == nullptr)
+      notes.push_back("talvenor: " + database_file + " is in " + view.stated->code_page +
+                      " (header byte 29 = " + byte + "), for which " + engine +
+                      " has no code page" + reads);
+  }
+
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
     notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +
                     std::to_string(dialect.longest_file_name) +

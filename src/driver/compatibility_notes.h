@@ -14,7 +14,9 @@ namespace talvenor {
 // driver of its own, or cannot open; memos in a file other than the one the
 // program looks for; a name too long for the engine's file names; the
 // fields left out of the program; each field of a type the engine does not
-// know; each field with a name the engine cannot use. Bytes outside
+// know; each field with a name the engine cannot use; the code page an
+// engine that reads code pages reads the text in, where the header names
+// none it has. Bytes outside
 // printable ASCII in a name are shown as \xHH. No line ends with a line break.
 std::vector<std::string> compatibility_notes(const ProgramView& view);
 

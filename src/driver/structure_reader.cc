@@ -95,6 +95,7 @@ ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
   }
   parsed.header.version = bytes[0];
   parsed.header.flags = bytes[28];
+  parsed.header.language = bytes[29];
   const std::size_t end = descriptors_end(bytes);
   for (std::size_t at = kBlockSize; at + kBlockSize <= std::min(end, bytes.size());
        at += kBlockSize) {

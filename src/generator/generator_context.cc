@@ -65,6 +65,7 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           {"FIELDS", fields_clause(view_)},
           Slot::text_with_slots("NUMERIC_VALID", view_.dialect->numeric_valid),
           {"NO_RECORD_TEST", view_.dialect->no_record_test},
+          {"CP", view_.code_page_module},
       }) {}
 
 const char* GeneratorContext::declaration(int i) const { return type(i).declaration; }

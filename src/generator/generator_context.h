@@ -43,6 +43,7 @@ class FieldSlots : public Slots {
 //                                               memo fields is left out)
 //   {NUMERIC_VALID} the dialect's check that a typed number fits its field
 //   {NO_RECORD_TEST} the dialect's test that no record stands where the form is
+//   {CP}     the engine's module of the table's code page
 // and those the call gives; field_slots(i) are those of field i.
 class GeneratorContext {
  public:

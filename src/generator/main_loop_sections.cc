@@ -71,6 +71,7 @@ constexpr const char* kFileProcedure =
     "\n\tENDIF"
     "\n\t"
     "\n\tSET INDEX TO {N}.{NDX}"
+    "{INDEX_CHECK}"
     "{OPEN_END}"
     "\n\t";
 constexpr const char* kMemoFileCheck =
@@ -123,7 +124,7 @@ constexpr const char* kIndexProcedure =
     "\nPROCEDURE {P}_NDX\t\t&& Re-Index routine\n"
     "\n\t@ 24,00 CLEAR"
     "\n\t@ 24,35 SAY \"RE-INDEXING\""
-    "\n\tINDEX ON {N}->{KEY} TO {N}.{NDX}"
+    "\n\tINDEX ON {N}->{KEY}{INDEX_TAG} TO {N}.{NDX}{INDEX_PROGRESS}"
     "\n\t@ 24,00 CLEAR";
 
 // PROCEDURE <prefix>_PACK: packs the database when a record was deleted
@@ -167,6 +168,7 @@ void write_file_procedure(const GeneratorContext& ctx) {
              Slot::text_with_slots("MEMO_FILE_CHECK",
                                    ctx.view.memo_field_count != 0 ? kMemoFileCheck : ""),
              {"OPEN_BEGIN", ctx.dialect.open_begin},
+             Slot::text_with_slots("INDEX_CHECK", files_for(ctx.dialect, ctx.view.format).index_check),
              {"OPEN_END", ctx.dialect.open_end}});
 }
 
@@ -183,7 +185,9 @@ void write_create_procedure(const GeneratorContext& ctx) {
 
 void write_index_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kIndexProcedure, {{"KEY", ctx.field(ctx.view.index_field).name}});
+  ctx.print(kIndexProcedure, {{"KEY", ctx.field(ctx.view.index_field).name},
+                              Slot::text_with_slots("INDEX_TAG", ctx.dialect.index_tag),
+                              {"INDEX_PROGRESS", ctx.dialect.index_progress}});
 }
 
 void write_pack_procedure(const GeneratorContext& ctx) {

@@ -101,7 +101,7 @@ constexpr const char* kNoSupportRoutines[] = {nullptr};
 // dBASE III Plus itself: the program file as the engine of its time reads it.
 constexpr Dialect kDbaseDialect = {
     /* engine */ "dBASE III Plus",
-    /* files */ {{"NDX", "DBT", ""}, {"NDX", "DBT", ""}},
+    /* files */ {{"NDX", "DBT", "", ""}, {"NDX", "DBT", "", ""}},
     /* opens */ {"", nullptr, nullptr},
     /* program_start */ "\nSET PROCEDURE TO {N}\n",
     /* settings */ "",
@@ -113,6 +113,9 @@ constexpr Dialect kDbaseDialect = {
     /* commit */ nullptr,
     /* support_routines */ kNoSupportRoutines,
     /* last_procedure */ "LAST",
+    /* index_tag */ "",
+    /* index_progress */ "",
+    /* reads_code_pages */ false,
     /* reserved_prefixes */ {nullptr},
     /* reserves_underscore_prefix */ false,
     /* point_without_decimals */ true,
@@ -154,6 +157,12 @@ constexpr Dialect kDbaseDialect = {
 //   does, and file names typed into a field lose their trailing blanks;
 // - its READ shows a scoreboard at row 0, over the form's title, unless it
 //   is switched off;
+// - it reads and writes text in the code page the program selects (and
+//   never reads header byte 29 itself); an index keeps the order of the code
+//   page it was built under, so the program names each index after its code
+//   page and builds it anew when it finds none of that name (an NTX file
+//   holds one index, a CDX file the table's others too: those are kept);
+//   a rebuild shows its progress on the message line;
 // - it builds its own kinds of index (an NDX is never taken for one of
 //   them), and opens FoxPro's tables, with their memos in NAME.FPT and their
 //   index in NAME.CDX, with its DBFCDX driver;
@@ -173,17 +182,31 @@ constexpr Dialect kDbaseDialect = {
 constexpr Dialect kHarbourDialect = {
     /* engine */ "Harbour",
     /* files */
-    {{"NTX", "DBT", ""},
+    {{"NTX", "DBT", "",
+      "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tBuilt under another code page: built anew"
+      "\n\t\tSET INDEX TO"
+      "\n\t\tFERASE(\"{N}.NTX\")"
+      "\n\t\tDO {P}_NDX"
+      "\n\t\tSET INDEX TO {N}.NTX"
+      "\n\tENDIF"},
      {"CDX", "FPT",
       "\n\tREQUEST DBFCDX"
-      "\n\tRDDSETDEFAULT(\"DBFCDX\")"}},
+      "\n\tRDDSETDEFAULT(\"DBFCDX\")",
+      "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tNo order of this code page: one more in the file"
+      "\n\t\tDO {P}_NDX"
+      "\n\t\tSET INDEX TO {N}.CDX"
+      "\n\tENDIF"
+      "\n\tSET ORDER TO TAG {CP}"}},
     /* opens */ {"", "DBFCDX", nullptr},
     /* program_start */ "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
     /* settings */
     "\n\tSET FILECASE {CASE}"
     "\n\tSET EOL      CHR(13) + CHR(10)"
     "\n\tSET(_SET_TRIMFILENAME, .T.)"
-    "\n\tSET SCOREBOARD OFF",
+    "\n\tSET SCOREBOARD OFF"
+    "\n\tREQUEST HB_CODEPAGE_{CP}\t&&\tThe code page of the table's text"
+    "\n\tHB_CDPSELECT(\"{CP}\")"
+    "\n\tSET(_SET_DBCODEPAGE, \"{CP}\")",
     /* table_settings */
     "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT",
     /* start_checks */
@@ -206,6 +229,11 @@ constexpr Dialect kHarbourDialect = {
     /* commit */ "COMMIT",
     /* support_routines */ kHarbourSupportRoutines,
     /* last_procedure */ "BOTTOM",
+    /* index_tag */ " TAG {CP}",
+    /* index_progress */
+    " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + \"%\"), .T.}"
+    " EVERY MAX(1, INT(LASTREC() / 100))",
+    /* reads_code_pages */ true,
     /* reserved_prefixes */ {"HB", "HS", "SX", "RDD", nullptr},
     /* reserves_underscore_prefix */ true,
     /* point_without_decimals */ false,

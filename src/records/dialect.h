@@ -19,12 +19,15 @@ namespace talvenor {
 struct Dialect {
   const char* engine;  // what runs the program, as the notes name it
 
-  // The files of the program for a table of one format, and the lines that
-  // choose the engine's driver for it, after the settings.
+  // The files of the program for a table of one format, the lines that
+  // choose the engine's driver for it, after the settings, and those after
+  // the index is opened that build it anew where it was not built under the
+  // program's code page.
   struct Files {
     const char* index_extension;
     const char* memo_extension;
     const char* driver_lines;
+    const char* index_check;
   };
   Files files[2];  // by TableFormat: dBASE III's own, FoxPro's
   // How the engine opens each family of table (TableFamily): nullptr when it
@@ -54,6 +57,13 @@ struct Dialect {
   const char* const* support_routines;
   // The procedure that goes to the last record.
   const char* last_procedure;
+  // After the index key in _NDX: the name the index is built under ({CP},
+  // the code page's), and how the rebuild shows its progress.
+  const char* index_tag;
+  const char* index_progress;
+  // The engine reads and writes text in a code page of its choosing, which
+  // the program selects ({CP} in the settings).
+  bool reads_code_pages;
   // Procedure prefixes that would meet the names of the engine's own
   // library; such a prefix gets a T in front. nullptr ends the list.
   const char* reserved_prefixes[5];

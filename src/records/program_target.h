@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "records/code_pages.h"
 
 namespace talvenor {
 
@@ -24,9 +27,11 @@ inline FileCase file_case_of(std::string_view name) {
 }
 
 // What the program file is written for, as the command line chose it: the
-// language (one row of the dialect table).
+// language (one row of the dialect table), and the code page of the table's
+// text where the user names it (else the table's header says it).
 struct ProgramTarget {
   const Dialect* dialect = &kDbaseDialect;
+  std::optional<ChosenCodePage> code_page;
 };
 
 }  // namespace talvenor

@@ -68,6 +68,16 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   }
   view.memo_field_count = count_memo_fields(dialect, view.fields);
 
+  view.stated = find_language_driver(header.language);
+  if (target.code_page && target.code_page->harbour_module != nullptr) {
+    view.code_page = target.code_page->code_page;
+    view.code_page_module = target.code_page->harbour_module;
+    view.code_page_chosen = true;
+  } else if (view.stated && view.stated->harbour_module != nullptr) {
+    view.code_page = view.stated->code_page;
+    view.code_page_module = view.stated->harbour_module;
+  }
+
   view.prefix = procedure_prefix(dialect, names.prefix);
   view.memvar_names = make_memvar_names(names.database, view.fields.count);
   const Dialect::Files& files = files_for(dialect, view.format);

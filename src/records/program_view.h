@@ -15,8 +15,9 @@ namespace talvenor {
 
 // The bytes of a table's header that say what the table is.
 struct TableHeader {
-  std::uint8_t version = 0;  // byte 0: which program wrote it
-  std::uint8_t flags = 0;    // byte 28: Visual FoxPro's 0x02 says it has a memo file
+  std::uint8_t version = 0;   // byte 0: which program wrote it
+  std::uint8_t flags = 0;     // byte 28: Visual FoxPro's 0x02 says it has a memo file
+  std::uint8_t language = 0;  // byte 29: the language driver, which names the code page
 };
 
 // The table as the program file sees it, resolved once after the structure
@@ -38,6 +39,15 @@ struct ProgramView {
   std::vector<int> left_out;        // the table's numbers of fields the program leaves out
   int index_field = 1;              // the key, among `fields`
   int memo_field_count = 0;
+
+  // The code page of the table's text, as the program reads and writes it:
+  // the one the user chose, else the one header byte 29 names where the
+  // engine has it, else cp437. `stated` is what byte 29 names (nullptr:
+  // nothing known).
+  const char* code_page = "cp437";
+  const char* code_page_module = "EN";
+  bool code_page_chosen = false;
+  const LanguageDriver* stated = nullptr;
 
   std::string prefix;               // of the procedures, as the dialect takes it
   std::vector<std::string> memvar_names;  // [0] is field 1's

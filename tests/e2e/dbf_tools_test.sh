@@ -21,7 +21,7 @@ done
 
 python3 "$source_dir/tools/make_golden_databases.py" "$work/golden" > /dev/null
 check "make_golden_databases.py runs" [ $? -eq 0 ]
-for f in AB ALLTYPES JOURNAL STOCK; do
+for f in AB ALLTYPES JOURNAL KUNDEN STOCK; do
   check "tests/golden/$f.DBF as checked in" cmp "$work/golden/$f.DBF" "$source_dir/tests/golden/$f.DBF"
 done
 

@@ -3,8 +3,9 @@
 Usage: python3 harbour_test.py CASE TALVENOR SOURCE_DIR HBMK2
 
 CASE names tests/harbour/CASE_case.py, which has NAME (the database), INDEX
-(the index field typed at talvenor's prompt), build(test, source_dir) to
-write the database into the test's folder, and run(test) with its steps.
+(the index field typed at talvenor's prompt), perhaps OPTIONS (talvenor's
+options beside --harbour), build(test, source_dir) to write the database
+into the test's folder, and run(test) with its steps.
 Exit status 0 when every check held, 1 when one did not, and 77 (skipped)
 when hbmk2 is not there: Harbour is not in every build environment.
 """
@@ -29,7 +30,7 @@ def main(argv):
     test = harness.HarbourTest(module.NAME, talvenor, hbmk2)
     try:
         module.build(test, source_dir)
-        test.generate(module.INDEX)
+        test.generate(module.INDEX, getattr(module, "OPTIONS", ()))
         test.compile()
         module.run(test)
     except harness.Failure as failure:

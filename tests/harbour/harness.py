@@ -252,10 +252,10 @@ class HarbourTest:
         for name in names:
             os.remove(self.path(name))
 
-    def generate(self, index_field):
-        """talvenor --harbour NAME from a pipe, the index field typed."""
+    def generate(self, index_field, options=()):
+        """talvenor --harbour [OPTIONS] NAME from a pipe, the index field typed."""
         name = self.name
-        run = subprocess.run([self.talvenor, "--harbour", name], cwd=self.work,
+        run = subprocess.run([self.talvenor, "--harbour"] + list(options) + [name], cwd=self.work,
                              input=b"%02d" % index_field, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE)
         if run.returncode != 0 or not self.exists(name + ".PRG"):

@@ -30,6 +30,9 @@ PROCEDURE JOUR_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	REQUEST HB_CODEPAGE_EN	&&	The code page of the table's text
+	HB_CDPSELECT("EN")
+	SET(_SET_DBCODEPAGE, "EN")
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
 		OUTSTD("JOURNAL needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
@@ -148,6 +151,12 @@ PROCEDURE JOUR_FILE		&& check files exist
 	ENDIF
 	
 	SET INDEX TO JOURNAL.NTX
+	IF ORDNUMBER("EN") == 0	&&	Built under another code page: built anew
+		SET INDEX TO
+		FERASE("JOURNAL.NTX")
+		DO JOUR_NDX
+		SET INDEX TO JOURNAL.NTX
+	ENDIF
 	RECOVER USING OPEN_ERR
 		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
 		ERRORLEVEL(1)
@@ -199,7 +208,7 @@ PROCEDURE JOUR_NDX		&& Re-Index routine
 
 	@ 24,00 CLEAR
 	@ 24,35 SAY "RE-INDEXING"
-	INDEX ON JOURNAL->ENTRYNO TO JOURNAL.NTX
+	INDEX ON JOURNAL->ENTRYNO TAG EN TO JOURNAL.NTX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
 	@ 24,00 CLEAR
 
 	*******************************************************

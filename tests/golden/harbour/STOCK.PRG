@@ -30,6 +30,9 @@ PROCEDURE STOC_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	REQUEST HB_CODEPAGE_EN	&&	The code page of the table's text
+	HB_CDPSELECT("EN")
+	SET(_SET_DBCODEPAGE, "EN")
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
 		OUTSTD("STOCK needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
@@ -165,6 +168,12 @@ PROCEDURE STOC_FILE		&& check files exist
 	ENDIF
 	
 	SET INDEX TO STOCK.NTX
+	IF ORDNUMBER("EN") == 0	&&	Built under another code page: built anew
+		SET INDEX TO
+		FERASE("STOCK.NTX")
+		DO STOC_NDX
+		SET INDEX TO STOCK.NTX
+	ENDIF
 	RECOVER USING OPEN_ERR
 		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
 		ERRORLEVEL(1)
@@ -301,7 +310,7 @@ PROCEDURE STOC_NDX		&& Re-Index routine
 
 	@ 24,00 CLEAR
 	@ 24,35 SAY "RE-INDEXING"
-	INDEX ON STOCK->PARTNO TO STOCK.NTX
+	INDEX ON STOCK->PARTNO TAG EN TO STOCK.NTX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
 	@ 24,00 CLEAR
 
 	*******************************************************

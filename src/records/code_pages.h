@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace talvenor {
+
+// A code page as the generated Harbour program names it. The names are
+// Harbour's own for its character tables ("cp850", "iso8859-2",
+// "kamenicky"), and "cpNNN" with the Windows number for the others.
+struct CodePage {
+  const char* name;            // "cp850", as users and the notes name it
+  const char* harbour_module;  // the module a program selects for it when no language is named,
+                               // e.g. "ES850"; nullptr when Harbour has none
+};
+
+// One of Harbour's code-page modules: the program links it with
+// REQUEST HB_CODEPAGE_<id> and selects it with hb_cdpSelect( "<id>" ).
+// Modules of one code page differ in their upper and lower case letters and
+// in the order they sort in.
+struct HarbourModule {
+  const char* id;         // "DE850"
+  const char* code_page;  // "cp850"
+};
+
+// What header byte 29 of a table says.
+struct LanguageDriver {
+  std::uint8_t id;
+  const char* code_page;       // "cp850"
+  const char* harbour_module;  // the national module where the id names a language and Harbour
+                               // has one for it (0x10 -> "DE850"), else the code page's own;
+                               // nullptr where Harbour has none for the code page
+  const char* language;        // for messages, e.g. "German"; nullptr where the id names a
+                               // region or only the code page
+};
+
+// The entry for `id`; nullptr for 0 (no driver recorded) and for an id no
+// known program writes.
+const LanguageDriver* find_language_driver(std::uint8_t id);
+
+// What `--codepage NAME` chooses.
+struct ChosenCodePage {
+  const char* code_page;
+  const char* harbour_module;  // nullptr when Harbour has no module for the code page
+};
+
+// NAME, in any case, is a code page ("cp850", "iso8859-2"), the number of a
+// cpNNN code page ("850"), or a Harbour module ("pl852"): a code page gets
+// its own module. Nothing when NAME names none.
+std::optional<ChosenCodePage> find_code_page(std::string_view name);
+
+// The module `id`, in any case; nullptr when Harbour has none of that name.
+const HarbourModule* find_harbour_module(std::string_view id);
+
+// The rows of a table, for checks that go over all of them.
+template <typename Row>
+struct Rows {
+  const Row* first;
+  const Row* last;
+  const Row* begin() const { return first; }
+  const Row* end() const { return last; }
+};
+
+Rows<LanguageDriver> all_language_drivers();  // in order of id
+Rows<CodePage> all_code_pages();
+Rows<HarbourModule> all_harbour_modules();
+
+}  // namespace talvenor

@@ -1,0 +1,724 @@
+
+*	Talvenor (c) 2026 Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
+*	(no postal address)
+*	PLAIN VANILLA DBASE III PLUS VERSION 1.1
+*	VERSION AVAILABLE FOR CLIPPER(R) 
+
+*	Program Name :		KUNDEN.PRG
+*	Author       :____________________________________
+*	Date         :____________________________________
+*	CopyRight (C):____________________________________
+*	Project      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Co-Pilot     :		Morven A. Tisk
+
+
+	*******************************************************
+
+PROCEDURE KUND_START		&&	Start of Program
+
+	SET DELETED  ON
+	SET SAFETY   OFF
+	SET EXACT    OFF
+	SET TALK     OFF
+	SET BELL     OFF
+	SET EXCLUSIVE ON
+	SET CENTURY  ON
+	SET FILECASE UPPER
+	SET EOL      CHR(13) + CHR(10)
+	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	REQUEST HB_CODEPAGE_DE850	&&	The code page of the table's text
+	HB_CDPSELECT("DE850")
+	SET(_SET_DBCODEPAGE, "DE850")
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("KUNDEN needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	
+*	Declare Program Variables at top Level for Global Visibility
+
+	OK = .T.		&&	Global Confirm Variable
+	MAIN_SEL = " "		&&	Global Menu Variable
+	KUND_AFLAG = .F.	&&	Add Flag
+	KUND_DFLAG = .F.	&&	Delete Flag
+
+	KUNDEN_1 = SPACE(0)	&&	Variable for Field 1  NAME
+	KUNDEN_2 = SPACE(0)	&&	Variable for Field 2  ORT
+	KUNDEN_3 = 00000000.00	&&	Variable for Field 3  UMSATZ
+	KUNDEN_4 = SPACE(0)	&&	Variable for Field 4  NOTIZEN
+
+*	Programmer area SELECT
+	SELECT 1
+	DO KUND_FILE		&&	Open dbf and indexes
+	DO KUND_MAIN		&&	Program Main Body
+	SELECT KUNDEN
+	DO KUND_PACK		&&	Check for Deleted Records
+	USE			&&	Close the Database File
+	CLOSE PROCEDURE		&&	Logical End of Module.
+
+
+
+	*******************************************************
+
+PROCEDURE KUND_MAIN		&&	 Main Body
+	
+	CLEAR
+	DO KUND_SCRN		&&	Display to Screen
+	KUND_DONE = .F.		&&	Local Flag variable
+	DO WHILE .NOT. KUND_DONE
+		DO KUND_VIN	&&	Swap Var IN from dbf
+		DO KUND_GET	&&	See Next Line
+		CLEAR GETS	&&	Display data inverse on screen
+
+		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
+		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
+		MENU_SEL = "QAEDSTNBLUM"
+
+		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+		DO CASE
+
+			CASE MENU_SEL = "Q"
+				KUND_DONE = .T.
+				LOOP
+
+			CASE MENU_SEL = "A"
+				DO KUND_ADD
+
+			CASE MENU_SEL = "E"
+				DO KUND_EDIT
+
+			CASE MENU_SEL = "D"
+				DO KUND_DEL
+
+			CASE MENU_SEL = "T"
+				DO TOP
+
+			CASE MENU_SEL = "N"
+				DO NEXT
+
+			CASE MENU_SEL = "B"
+				DO BACK
+
+			CASE MENU_SEL = "L"
+				DO BOTTOM
+
+			CASE MENU_SEL = "S"
+				DO KUND_SEEK
+
+			CASE MENU_SEL = "U"
+				DO KUND_UTIL
+
+			CASE MENU_SEL = "M"
+				DO KUND_MEMO
+
+		ENDCASE
+	ENDDO
+	
+
+	*******************************************************
+
+PROCEDURE KUND_FILE		&& check files exist
+
+	IF .NOT. FILE ("KUNDEN.DBF")
+		DO PAUSE WITH "Warning The DBF File is MISSING "
+		DO CONFIRM WITH "Create New Database Shell " 
+		IF OK
+			DO KUND_CREA
+		ELSE
+			DO PAUSE WITH "Press Return to Quit"
+			QUIT
+		ENDIF
+	ENDIF
+	
+	IF .NOT. FILE ("KUNDEN.DBT")
+		DO PAUSE WITH "Warning MEMO File is MISSING "
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
+	ENDIF
+	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
+	USE KUNDEN.DBF
+	IF .NOT. FILE ("KUNDEN.NTX")
+		DO KUND_NDX
+	ENDIF
+	
+	SET INDEX TO KUNDEN.NTX
+	IF ORDNUMBER("DE850") == 0	&&	Built under another code page: built anew
+		SET INDEX TO
+		FERASE("KUNDEN.NTX")
+		DO KUND_NDX
+		SET INDEX TO KUNDEN.NTX
+	ENDIF
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
+	
+
+	*******************************************************
+
+PROCEDURE KUND_CREA		&& create dbf
+
+	IF .NOT. FILE ("TALVENOR.DBF")
+*		TALVENOR.DBF  template is  NOTHING  Special
+*		It is and Structure EXTENDED : used by dbase
+*		to build a new dBase iii Structure per your needs
+		DO PAUSE WITH "TALVENOR.DBF TEMPLATE NOT AVAILABLE"
+		QUIT
+	ENDIF
+	
+	USE TALVENOR
+	ZAP
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "NAME"
+	REPLACE FIELD_TYPE WITH "C"
+	REPLACE FIELD_LEN  WITH 30
+	REPLACE FIELD_DEC  WITH 0
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "ORT"
+	REPLACE FIELD_TYPE WITH "C"
+	REPLACE FIELD_LEN  WITH 20
+	REPLACE FIELD_DEC  WITH 0
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "UMSATZ"
+	REPLACE FIELD_TYPE WITH "N"
+	REPLACE FIELD_LEN  WITH 10
+	REPLACE FIELD_DEC  WITH 2
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "NOTIZEN"
+	REPLACE FIELD_TYPE WITH "M"
+	REPLACE FIELD_LEN  WITH 10
+	REPLACE FIELD_DEC  WITH 0
+	CREATE KUNDEN.DBF FROM TALVENOR.DBF
+	ZAP
+	USE
+
+	*******************************************************
+
+PROCEDURE KUND_NDX		&& Re-Index routine
+
+	@ 24,00 CLEAR
+	@ 24,35 SAY "RE-INDEXING"
+	INDEX ON KUNDEN->NAME TAG DE850 TO KUNDEN.NTX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE KUND_PACK		&& Pack if Required
+
+	IF KUND_DFLAG		&& Delete Flag
+		@ 23,00 CLEAR
+		@ 24,30 SAY "Packing Deleted Records"
+		PACK
+		@ 23,00 CLEAR
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE KUND_SCRN		&& Screen Shell
+
+	CLEAR
+	@ 01,00 TO 22,79 DOUBLE
+	@ 00,05 SAY "<** KUNDEN **>"
+	@  2, 1 SAY "NAME        :"
+	@  3, 1 SAY "ORT         :"
+	@  4, 1 SAY "UMSATZ      :"
+	@  5, 1 SAY "NOTIZEN     :"
+
+	*******************************************************
+
+PROCEDURE KUND_ADD		&& Add New Record
+
+	DO KUND_BLNK
+	KUND_AFLAG = .T.	&&	Memo Fields wait for Edit
+	DO KUND_GET
+	READ
+	KUND_AFLAG = .F.
+	DO CONFIRM WITH "Confirm to Save New Record "
+	IF OK
+		APPEND BLANK
+*		Request Locking on this Record
+		IF .NOT. LOCK()
+			DO PAUSE WITH "Appended Record is Locked"
+		ELSE
+			DO KUND_VOUT
+			COMMIT
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE KUND_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	DO KUND_VIN
+	DO KUND_GET
+	READ
+	DO CONFIRM WITH "Confirm to Save Changes "
+	IF OK
+		DO KUND_VOUT
+		COMMIT
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE KUND_DEL		&& Delete Record
+
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	OK = .F.		&&	Delete only on a typed Y
+	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
+	IF OK
+		DELETE
+		COMMIT
+		KUND_DFLAG = .T.	&&	Delete Flag
+		DO BACK
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE KUND_SEEK		&& Index Find Routine
+	DO KUND_BLNK
+	DO KUND_GET		&&See Next Line
+	CLEAR GETS		&&Display Blank Fields
+	@  2,15 GET KUNDEN_1	&&Get Key Field
+	READ
+	ORG_RECORD = RECNO()
+	SEEK KUNDEN_1
+	IF .NOT. FOUND()
+		DO PAUSE WITH "Exact Match NOT Found"
+		GOTO ORG_RECORD
+	ENDIF
+	
+
+	*******************************************************
+
+PROCEDURE KUND_UTIL		&& Utility routines
+
+	UT_NAME = SPACE(13)
+	MENU_OPTION = "| MainMenu | Dos | Import | Export | SDFin "
+	MENU_OPTION = MENU_OPTION + "| Outsdf | Word | Report | Label |"
+	MENU_SEL = "MDIESOWRL"
+
+	DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+	DO CASE
+
+		CASE MENU_SEL = "M"
+			* Do Nothing Exit
+
+		CASE MENU_SEL = "D"
+
+			Do SERVICE
+			DO KUND_SCRN
+
+		CASE MENU_SEL = "I"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "E"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME DELIMITED
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "S"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+					APPEND FROM &UT_NAME SDF
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "O"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME SDF
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "W"
+
+			UT_NAME = SPACE(8)
+			DO EXTN_NAME WITH UT_NAME
+			COPY TO &UT_NAME DELIMITED
+			UT_NAME = TRIM(UT_NAME) + ".DAT"
+			SET ALTERNATE TO &UT_NAME
+			SET CONSOLE OFF
+			SET ALTERNATE ON
+				?? TRIM("NAME        ") + ","
+				?? TRIM("ORT         ") + ","
+				?? TRIM("UMSATZ      ")
+			SET ALTERNATE OFF
+			CLOSE ALTERNATE
+			SET CONSOLE ON
+			GO TOP
+
+		CASE MENU_SEL = "R"
+			DO REPORTS WITH "KUNDEN.FRM"	&& Report.Frm
+			GO TOP
+
+		CASE MENU_SEL = "L"
+			DO LABELS  WITH "KUNDEN.LBL"	&& Label.Lbl
+			GO TOP
+
+	ENDCASE
+	MENU_SEL = " "
+	RETURN
+
+
+	*******************************************************
+
+PROCEDURE KUND_GET		&& Keyboard to Variables
+
+	@  2,15 GET KUNDEN_1	PICTURE "@S20"
+	@  3,15 GET KUNDEN_2	PICTURE "@S20"
+	@  4,15 GET KUNDEN_3	PICTURE "9999999.99" VALID FITS(.NOT. "*" $ STR(KUNDEN_3, 10, 2), "UMSATZ")
+	@  5,15 SAY PADR(IIF(KUND_AFLAG .OR. LEN(KUNDEN->NOTIZEN) = 0, "(memo empty)", MEMOLINE(KUNDEN->NOTIZEN, 20, 1)), 20)
+
+	*******************************************************
+
+PROCEDURE KUND_SAY		&& Variables to Screen
+
+	@  2,15 SAY KUNDEN_1	PICTURE "@S20"
+	@  3,15 SAY KUNDEN_2	PICTURE "@S20"
+	@  4,15 SAY KUNDEN_3	PICTURE "9999999.99"
+*	@  5,15 SAY KUNDEN->NOTIZEN
+
+	*******************************************************
+
+PROCEDURE KUND_BLNK		&& Blanks to Variables
+
+	KUNDEN_1     =   SPACE(30)	&& Character Field
+	KUNDEN_2     =   SPACE(20)	&& Character Field
+	KUNDEN_3     =   0.00		&& Numeric Field
+*	KUNDEN_4      			&& Memo Field are NOT Assigned
+
+	*******************************************************
+
+PROCEDURE KUND_VIN		&& Variables IN from dbf
+*				Memo Fields are Not effected
+
+	KUNDEN_1     =   KUNDEN->NAME
+	KUNDEN_2     =   KUNDEN->ORT
+	KUNDEN_3     =   KUNDEN->UMSATZ
+
+	*******************************************************
+
+PROCEDURE KUND_VOUT		&& Variables OUT to dbf
+*				Memo Fields are Not effected
+
+	REPLACE KUNDEN->NAME        WITH KUNDEN_1
+	REPLACE KUNDEN->ORT         WITH KUNDEN_2
+	REPLACE KUNDEN->UMSATZ      WITH KUNDEN_3
+
+	*******************************************************
+
+PROCEDURE KUND_MEMO		&& Memo Fields in a Window
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	MEMO_TEXT = KUNDEN->NOTIZEN
+	DO MEMO_EDIT WITH "NOTIZEN", MEMO_TEXT
+	IF .NOT. (MEMO_TEXT == KUNDEN->NOTIZEN)
+		REPLACE KUNDEN->NOTIZEN WITH MEMO_TEXT
+		COMMIT
+	ENDIF
+	DO KUND_SCRN
+
+	*******************************************************
+
+*
+*		The  Following  Routines are  Generic
+*		And common to Multi-database programs
+*
+
+	*******************************************************
+
+PROCEDURE TOP		&& Top of File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO TOP
+
+	*******************************************************
+
+PROCEDURE NEXT		&& Next Record
+
+	IF RECCOUNT() = 0
+		DO PAUSE WITH "DataBase is Empty"
+		RETURN
+	ENDIF
+	
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF EOF()
+		SKIP -1
+	ENDIF
+	SKIP
+	IF EOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "Last Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO BOTTOM
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BACK		&& Prior Record
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF BOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "First Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO TOP
+	ELSE
+		SKIP -1
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BOTTOM		&& Last Record in File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO BOTTOM
+
+	*******************************************************
+
+PROCEDURE MENU_BAR			&& Support Routine
+PARAMETER MENU_OPTION , MENU_SEL
+
+	@ 23,00 CLEAR
+	MENU_LOCAL = " "
+	DO WHILE .NOT. MENU_LOCAL$MENU_SEL
+		MENU_LOCAL = " "
+		@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE "!"
+		READ
+	ENDDO
+	MENU_SEL = MENU_LOCAL
+
+	*******************************************************
+
+PROCEDURE PAUSE		&& Support Routine
+PARAMETER MESSAGE
+
+	IF LEN(MESSAGE) = 0
+		 MESSAGE = "Press Enter to Continue"
+	ENDIF
+	STR_DUMMY = LEN(MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 23,79
+	WAIT (SPACE(STR_DUMMY) + MESSAGE)
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE CONFIRM		&& Support Routine
+PARAMETER CON_MESSAGE
+
+	IF LEN(CON_MESSAGE) = 0
+		CON_MESSAGE = "Please Confirm "
+	ENDIF
+	STR_DUMMY = LEN(CON_MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE "@L"
+	READ
+
+	*******************************************************
+
+PROCEDURE SERVICE		&& Dos Service
+
+	OK = .T.
+	DO WHILE OK
+		CLEAR
+		M_COMMAND = SPACE(60)
+		@ 0, 0 SAY "Simple Dos Service    Type EXIT to return"
+		@ 2,1 GET M_COMMAND
+		READ
+		IF "EXIT"$(UPPER(M_COMMAND))
+			OK = .F.
+		ELSE
+			! &M_COMMAND
+		DO PAUSE WITH "Press Return to Continue "
+		ENDIF
+	ENDDO
+
+	*******************************************************
+
+PROCEDURE REPORTS		&& Report Module
+PARAMETER REPORT_FRM
+
+	IF .NOT. FILE (REPORT_FRM)
+		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
+	ELSE
+		SET CONSOLE OFF
+		REPORT FORM &REPORT_FRM TO PRINT
+		SET CONSOLE ON
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE LABELS		&& Labels Module
+PARAMETER LABEL_LBL
+
+	IF .NOT. FILE (LABEL_LBL)
+		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
+	ELSE
+		SET CONSOLE OFF
+		LABEL FORM &LABEL_LBL SAMPLE TO PRINT
+		SET CONSOLE ON
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE EXTN_NAME		&& External Name
+PARAMETER UT_NAME
+
+	@ 24,00 CLEAR
+	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "!!!!!!!!!!!!"
+	READ
+	IF "" = TRIM(UT_NAME)
+		UT_NAME = "NONAME"
+	ENDIF
+
+
+	*******************************************************
+
+PROCEDURE MEMO_EDIT		&& Memo Window
+PARAMETER MEMO_NAME , MEMO_TEXT
+
+	@ 23,00 CLEAR
+	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
+	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
+	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	MEMO_OLD = STRTRAN(STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	IF .NOT. (MEMO_NEW == MEMO_OLD)
+		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
+	ENDIF
+	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
+
+	*******************************************************
+
+PROCEDURE SPARE		&& SPARE 
+*
+*
+*
+
+	*******************************************************
+
+
+*		End of Talvenor program  KUNDEN.PRG source code

@@ -1,0 +1,82 @@
+#include "records/program_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator_fixture.h"
+
+namespace talvenor {
+namespace {
+
+using testing::make_fields;
+
+ProgramView view_with(std::uint8_t language, const char* chosen = nullptr,
+                      const Dialect& dialect = kHarbourDialect) {
+  TableHeader header;
+  header.language = language;
+  ProgramTarget target;
+  target.dialect = &dialect;
+  if (chosen) target.code_page = find_code_page(chosen);
+  return make_program_view(derive_names("SHOP"), "SHOP.DBF", header,
+                           make_fields({{"NAME", 'C', 10, 0}}), 1, target);
+}
+
+// The code page the program reads the text in: the one chosen, else the one
+// header byte 29 names where Harbour has it, else cp437.
+TEST(ProgramView, TheCodePageIsChosenOrStatedOrCp437) {
+  const struct {
+    std::uint8_t language;
+    const char* chosen;
+    const char* code_page;
+    const char* module;
+    bool chosen_by_user;
+  } cases[] = {
+      {0x00, nullptr, "cp437", "EN", false},
+      {0x01, nullptr, "cp437", "EN", false},
+      {0x02, nullptr, "cp850", "ES850", false},
+      {0x10, nullptr, "cp850", "DE850", false},
+      {0x26, nullptr, "cp866", "RU866", false},
+      {0xC8, nullptr, "cp1250", "PLWIN", false},
+      {0x1C, nullptr, "cp437", "EN", false},  // cp863: Harbour has no module
+      {0x7F, nullptr, "cp437", "EN", false},  // no such id
+      {0x10, "cp852", "cp852", "PL852", true},
+      {0x00, "hu852", "cp852", "HU852", true},
+      {0x65, "1251", "cp1251", "RU1251", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " " + (c.chosen ? c.chosen : "-"));
+    const ProgramView v = view_with(c.language, c.chosen);
+    EXPECT_EQ(std::string(v.code_page), c.code_page);
+    EXPECT_EQ(std::string(v.code_page_module), c.module);
+    EXPECT_EQ(v.code_page_chosen, c.chosen_by_user);
+  }
+  EXPECT_EQ(view_with(0x10).stated->language, std::string("German"));
+  EXPECT_EQ(view_with(0x00).stated, nullptr);
+}
+
+// What the program does with each field's value, in each dialect: dBASE III
+// Plus carries every letter along; Harbour writes back only what it can
+// write as it read it.
+TEST(ProgramView, EachFieldIsEditedShownOrNotRead) {
+  const FieldTable fields = make_fields({{"NAME", 'C', 10, 0}, {"PRICE", 'N', 4, 2},
+                                         {"RATIO", 'N', 3, 3}, {"COUNT", 'I', 4, 0},
+                                         {"COST", 'Y', 8, 4},  {"LABEL", 'V', 10, 0},
+                                         {"BLOB", 'W', 4, 0},  {"ODD", 'X', 4, 0},
+                                         {"NOTES", 'M', 10, 0}});
+  using A = FieldAccess;
+  const A harbour[] = {A::kEdited, A::kEdited, A::kShown,  A::kEdited, A::kShown,
+                       A::kEdited, A::kUnread, A::kShown,  A::kEdited};
+  const bool transferred[] = {true, true, false, true, false, true, false, false, false};
+  const ProgramView h = testing::view_of("SHOP", fields, 1, {&kHarbourDialect, 0x03, "", 0});
+  const ProgramView d = testing::view_of("SHOP", fields, 1, {&kDbaseDialect, 0x03, "", 0});
+  for (int i = 1; i <= fields.count; ++i) {
+    SCOPED_TRACE(fields.field(i).name);
+    EXPECT_EQ(h.access(i), harbour[i - 1]);
+    EXPECT_EQ(h.transferred(i), transferred[i - 1]);
+    EXPECT_EQ(d.access(i), A::kEdited);
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
