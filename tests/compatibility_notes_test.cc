@@ -131,11 +131,10 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
     EXPECT_EQ(notes_of(c.database, c.version, c.fields, kHarbourDialect),
               c.notes);
   }
-  // The program asks for its files in one letter case.
-  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "Orders.dbf"),
-            Lines{"talvenor: Orders.dbf has a name in mixed case: ORDERS.PRG looks for ORDERS.DBF"});
-  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "orders.dbf"),
-            Lines{});
+  // The program asks for its files by the names they have: a name in mixed
+  // case is no matter.
+  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "Orders.dbf"), Lines{});
+  EXPECT_EQ(notes_of("ORDERS", 0x03, kPlain, kHarbourDialect, "orders.dbf"), Lines{});
 }
 
 // Harbour opens a Visual FoxPro table's memo file only when header byte 28

@@ -102,10 +102,11 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
   " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / "             \
   "MAX(LASTREC(), 1)), 3) + \"%\"), .T.} EVERY MAX(1, INT(LASTREC() / 100))"
 
-// A FoxPro table (Windows' cp1252): Harbour's DBFCDX driver, its memo file NAME.FPT and its
-// index NAME.CDX; the driver is chosen before the header mode is set, which
-// holds for the default driver only; then the checks that end the program
-// at once when it cannot run.
+// A FoxPro table (Windows' cp1252), found in lower case: Harbour's DBFCDX
+// driver, its memo file name.fpt and its index name.cdx, named as the table
+// was found; the driver is chosen before the header mode is set, which holds
+// for the default driver only; then the checks that end the program at once
+// when it cannot run.
 TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
   const testing::Target fox{&kHarbourDialect, 0x30, "orders.dbf", 0x03};
   FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 4, 0}});
@@ -122,25 +123,25 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
   EXPECT_EQ(generated("ORDERS", fields, 1, write_file_procedure, fox),
             SECTION_SEPARATOR
             "\nPROCEDURE ORDE_FILE\t\t&& check files exist\n"
-            "\n\tIF .NOT. FILE (\"ORDERS.DBF\")"
+            "\n\tIF .NOT. FILE (\"orders.dbf\")"
             "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \"" +
                 offer +
-                "\n\tIF .NOT. FILE (\"ORDERS.FPT\")"
+                "\n\tIF .NOT. FILE (\"orders.fpt\")"
                 "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
                 "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
                 "\n\t\tQUIT"
                 "\n\tENDIF"
                 "\n\t"
                 "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end"
-                "\n\tUSE ORDERS.DBF"
-                "\n\tIF .NOT. FILE (\"ORDERS.CDX\")"
+                "\n\tUSE orders.dbf"
+                "\n\tIF .NOT. FILE (\"orders.cdx\")"
                 "\n\t\tDO ORDE_NDX"
                 "\n\tENDIF"
                 "\n\t"
-                "\n\tSET INDEX TO ORDERS.CDX"
+                "\n\tSET INDEX TO orders.cdx"
                 "\n\tIF ORDNUMBER(\"ESWIN\") == 0\t&&\tNo order of this code page: one more in the file"
                 "\n\t\tDO ORDE_NDX"
-                "\n\t\tSET INDEX TO ORDERS.CDX"
+                "\n\t\tSET INDEX TO orders.cdx"
                 "\n\tENDIF"
                 "\n\tSET ORDER TO TAG ESWIN"
                 "\n\tRECOVER USING OPEN_ERR"
@@ -154,7 +155,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\nPROCEDURE ORDE_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
-            "\n\tINDEX ON ORDERS->CODE TAG ESWIN TO ORDERS.CDX" INDEX_PROGRESS
+            "\n\tINDEX ON ORDERS->CODE TAG ESWIN TO orders.cdx" INDEX_PROGRESS
             "\n\t@ 24,00 CLEAR");
   const std::string declarations = generated("ORDERS", fields, 1, write_declarations_section, fox);
   EXPECT_EQ(declarations.substr(0, declarations.find("\n*\tDeclare")),
@@ -167,7 +168,6 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tSET BELL     OFF"
             "\n\tSET EXCLUSIVE ON"
             "\n\tSET CENTURY  ON"
-            "\n\tSET FILECASE LOWER"
             "\n\tSET EOL      CHR(13) + CHR(10)"
             "\n\tSET(_SET_TRIMFILENAME, .T.)"
             "\n\tSET SCOREBOARD OFF"
@@ -177,6 +177,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tREQUEST DBFCDX"
             "\n\tRDDSETDEFAULT(\"DBFCDX\")"
             "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT"
+            "\n\tRDDINFO(6, \".fpt\")\t&&\tRDDI_MEMOEXT: the memo file's extension as on disk"
             "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
             "\n\t\tOUTSTD(\"ORDERS needs a screen of 80 columns and 25 rows;\" + CHR(10) + \"this one has \" + ;"
             "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows.\" + CHR(10))"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "generator_fixture.h"
 
@@ -75,6 +76,49 @@ TEST(ProgramView, EachFieldIsEditedShownOrNotRead) {
     EXPECT_EQ(h.access(i), harbour[i - 1]);
     EXPECT_EQ(h.transferred(i), transferred[i - 1]);
     EXPECT_EQ(d.access(i), A::kEdited);
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
+
+namespace talvenor {
+namespace {
+
+// The files are named as the engine asks for them: Harbour after the table's
+// file as found, in the case of its extension; dBASE III Plus in upper case.
+TEST(ProgramView, TheFilesAreNamedAsTheEngineAsksForThem) {
+  const struct {
+    const Dialect* dialect;
+    std::uint8_t version;
+    const char* found;
+    std::vector<std::string> files;  // table, memo, index, report, label, template, its USE, memo extension, text
+  } cases[] = {
+      {&kDbaseDialect, 0x83, "customer.dbf",
+       {"CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NDX", "CUSTOMER.FRM", "CUSTOMER.LBL",
+        "TALVENOR.DBF", "TALVENOR", ".DBT", ".TXT"}},
+      {&kHarbourDialect, 0x83, "CUSTOMER.DBF",
+       {"CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NTX", "CUSTOMER.FRM", "CUSTOMER.LBL",
+        "TALVENOR.DBF", "TALVENOR.DBF", ".DBT", ".txt"}},
+      {&kHarbourDialect, 0x83, "customer.dbf",
+       {"customer.dbf", "customer.dbt", "customer.ntx", "customer.frm", "customer.lbl",
+        "talvenor.dbf", "talvenor.dbf", ".dbt", ".txt"}},
+      {&kHarbourDialect, 0x30, "Visits.DBF",
+       {"Visits.DBF", "Visits.FPT", "Visits.CDX", "Visits.FRM", "Visits.LBL", "TALVENOR.DBF",
+        "TALVENOR.DBF", ".FPT", ".txt"}},
+      {&kHarbourDialect, 0x03, "", {"CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NTX", "CUSTOMER.FRM",
+                                     "CUSTOMER.LBL", "TALVENOR.DBF", "TALVENOR.DBF", ".DBT", ".txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.found);
+    const ProgramFiles f =
+        testing::view_of("CUSTOMER", make_fields({{"NAME", 'C', 10, 0}}), 1,
+                         {c.dialect, c.version, c.found, 0})
+            .files;
+    EXPECT_EQ((std::vector<std::string>{f.table, f.memo, f.index, f.report_form, f.label_form,
+                                        f.structure_template, f.template_in_use, f.memo_extension,
+                                        f.text_extension}),
+              c.files);
   }
 }
 

@@ -73,10 +73,6 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
   const std::string program_file = shown(view.names.program_file);
   std::vector<std::string> notes;
 
-  if (dialect.file_names_keep_case && view.file_case == FileCase::kMixed)
-    notes.push_back("talvenor: " + shown(view.found_name) + " has a name in mixed case: " +
-                    program_file + " looks for " + database_file);
-
   const TableVersion* written_by = view.written_by;
   if (written_by && written_by->handling == TableHandling::Foreign) {
     const std::string table = "talvenor: " + database_file + " is a " + written_by->program + " table: ";

@@ -9,8 +9,7 @@ namespace talvenor {
 
 // What keeps the program file's engine from using the table as the program
 // expects, one line each, for standard error after a run that wrote the
-// program: a database file found under a name in mixed case where the
-// engine asks for files in one case; a table the engine opens only with a
+// program: a table the engine opens only with a
 // driver of its own, or cannot open; memos in a file other than the one the
 // program looks for; a name too long for the engine's file names; the
 // fields left out of the program; each field of a type the engine does not

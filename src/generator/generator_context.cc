@@ -6,15 +6,6 @@ namespace talvenor {
 
 namespace {
 
-const char* file_case_name(FileCase c) {
-  switch (c) {
-    case FileCase::kUpper: return "UPPER";
-    case FileCase::kLower: return "LOWER";
-    case FileCase::kMixed: return "MIXED";
-  }
-  return "MIXED";
-}
-
 // " FIELDS A, B" naming the fields that the transfers move, when the engine
 // holds no value in one of the others; memo fields never travel in a text file.
 std::string fields_clause(const ProgramView& view) {
@@ -58,10 +49,16 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           {"P", view_.prefix},
           {"N", view_.names.database},
           {"PRG", view_.names.program_file},
-          {"NDX", view_.index_extension},
-          {"DBT", view_.memo_extension},
+          {"DBF", view_.files.table},
+          {"MEMO", view_.files.memo},
+          {"INDEX", view_.files.index},
+          {"REPORT_FORM", view_.files.report_form},
+          {"LABEL_FORM", view_.files.label_form},
+          {"TEMPLATE", view_.files.structure_template},
+          {"TEMPLATE_USE", view_.files.template_in_use},
+          {"MEMO_EXT", view_.files.memo_extension},
+          {"TXT", view_.files.text_extension},
           {"LAST", view_.dialect->last_procedure},
-          {"CASE", file_case_name(view_.file_case)},
           {"FIELDS", fields_clause(view_)},
           Slot::text_with_slots("NUMERIC_VALID", view_.dialect->numeric_valid),
           {"NO_RECORD_TEST", view_.dialect->no_record_test},

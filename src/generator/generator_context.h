@@ -34,13 +34,14 @@ class FieldSlots : public Slots {
 // Every piece of program text is written with print(): a literal block in
 // the form it takes in the file, with the program's slots
 //   {P}      the procedure prefix      {N}     the database name
-//   {PRG}    the program file's name   {NDX}   the index file's extension
-//   {DBT}    the memo file's extension {LAST}  the procedure that goes to
-//   {CASE}   the letter case of the            the last record
-//            file names                {FIELDS} the FIELDS clause of the
-//                                               text-file transfers (empty
-//                                               unless a field beside the
-//                                               memo fields is left out)
+//   {PRG}    the program file's name   {LAST}  the procedure that goes to
+//                                               the last record
+//   {DBF} {MEMO} {INDEX} {REPORT_FORM} {LABEL_FORM} {TEMPLATE} the files,
+//            named as the engine asks for them; {TEMPLATE_USE} the template
+//            as USE names it; {MEMO_EXT} the memo file's extension and {TXT}
+//            what APPEND FROM adds to a name without one
+//   {FIELDS} the FIELDS clause of the text-file transfers (empty unless a
+//            field beside the memo fields is left out)
 //   {NUMERIC_VALID} the dialect's check that a typed number fits its field
 //   {NO_RECORD_TEST} the dialect's test that no record stands where the form is
 //   {CP}     the engine's module of the table's code page

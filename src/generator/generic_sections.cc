@@ -146,12 +146,53 @@ constexpr const char* kLabelsProcedure =
     "\n\t\tSET CONSOLE ON"
     "\n\tENDIF";
 
-// PROCEDURE EXTN_NAME: asks for a file name, NONAME when none is typed.
+// Where no printer may be there, Report and Label print into NAME.PRN beside
+// the table when there is none (the form's name, its extension PRN in the
+// same case), and say where they printed; a label sample is for a printer.
+constexpr const char* kReportsToPrinterOrFile =
+    "\nPROCEDURE REPORTS\t\t&& Report Module"
+    "\nPARAMETER REPORT_FRM\n"
+    "\n\tIF .NOT. FILE (REPORT_FRM)"
+    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + REPORT_FRM + \" NOT FOUND\""
+    "\n\tELSE"
+    "\n\t\tPRINT_FILE = PRINTOUT_NAME(REPORT_FRM)"
+    "\n\t\tSET CONSOLE OFF"
+    "\n\t\tIF PRINTER_THERE()"
+    "\n\t\t\tREPORT FORM &REPORT_FRM TO PRINT"
+    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\t\tDO PAUSE WITH \"The report went to the printer\""
+    "\n\t\tELSE"
+    "\n\t\t\tREPORT FORM &REPORT_FRM TO FILE &PRINT_FILE"
+    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\t\tDO PAUSE WITH \"No printer: the report is in \" + PRINT_FILE"
+    "\n\t\tENDIF"
+    "\n\tENDIF";
+constexpr const char* kLabelsToPrinterOrFile =
+    "\nPROCEDURE LABELS\t\t&& Labels Module"
+    "\nPARAMETER LABEL_LBL\n"
+    "\n\tIF .NOT. FILE (LABEL_LBL)"
+    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + LABEL_LBL + \" NOT FOUND\""
+    "\n\tELSE"
+    "\n\t\tPRINT_FILE = PRINTOUT_NAME(LABEL_LBL)"
+    "\n\t\tSET CONSOLE OFF"
+    "\n\t\tIF PRINTER_THERE()"
+    "\n\t\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
+    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\t\tDO PAUSE WITH \"The labels went to the printer\""
+    "\n\t\tELSE"
+    "\n\t\t\tLABEL FORM &LABEL_LBL TO FILE &PRINT_FILE"
+    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\t\tDO PAUSE WITH \"No printer: the labels are in \" + PRINT_FILE"
+    "\n\t\tENDIF"
+    "\n\tENDIF";
+
+// PROCEDURE EXTN_NAME: asks for a file name, NONAME when none is typed; in
+// the dialect's picture (dBASE III Plus's makes it upper case, for DOS).
 constexpr const char* kExtnNameProcedure =
     "\nPROCEDURE EXTN_NAME\t\t&& External Name"
     "\nPARAMETER UT_NAME\n"
     "\n\t@ 24,00 CLEAR"
-    "\n\t@ 24,30 SAY \"FILE NAME => \" GET UT_NAME\tPICTURE \"!!!!!!!!!!!!\""
+    "\n\t@ 24,30 SAY \"FILE NAME => \" GET UT_NAME\tPICTURE \"{FILE_NAME_PICTURE}\""
     "\n\tREAD"
     "\n\tIF \"\" = TRIM(UT_NAME)"
     "\n\t\tUT_NAME = \"NONAME\""
@@ -181,19 +222,27 @@ constexpr const char* kSpareProcedure =
     "\n*"
     "\n*";
 
-// The generic sections in file order, each after its separator; SPARE ends them.
-constexpr const char* kGenericSections[] = {
-    kGenericComment,   kTopProcedure,     kNextProcedure,     kBackProcedure,
-    kLastProcedure,    kMenuBarProcedure, kPauseProcedure,    kConfirmProcedure,
-    kServiceProcedure, kReportsProcedure, kLabelsProcedure,   kExtnNameProcedure,
-};
+// The generic sections in file order, each after its separator; SPARE ends
+// them. Report and Label as the dialect prints.
+const char* const* generic_sections(const GeneratorContext& ctx) {
+  static constexpr const char* kSections[] = {
+      kGenericComment,   kTopProcedure,     kNextProcedure,    kBackProcedure,
+      kLastProcedure,    kMenuBarProcedure, kPauseProcedure,   kConfirmProcedure,
+      kServiceProcedure, kReportsProcedure, kLabelsProcedure,  kExtnNameProcedure, nullptr};
+  static constexpr const char* kSectionsPrintingIntoFiles[] = {
+      kGenericComment,   kTopProcedure,           kNextProcedure,          kBackProcedure,
+      kLastProcedure,    kMenuBarProcedure,       kPauseProcedure,         kConfirmProcedure,
+      kServiceProcedure, kReportsToPrinterOrFile, kLabelsToPrinterOrFile,  kExtnNameProcedure,
+      nullptr};
+  return ctx.dialect.prints_into_a_file_without_a_printer ? kSectionsPrintingIntoFiles : kSections;
+}
 
 }  // namespace
 
 void write_generic_procedures(const GeneratorContext& ctx) {
-  for (const char* section : kGenericSections) {
+  for (const char* const* section = generic_sections(ctx); *section != nullptr; ++section) {
     ctx.separator();
-    ctx.print(section);
+    ctx.print(*section, {{"FILE_NAME_PICTURE", ctx.dialect.file_name_picture}});
   }
   if (ctx.view.memo_window()) {
     ctx.separator();

@@ -90,7 +90,7 @@ void write_declarations_section(const GeneratorContext& ctx) {
             {Slot::text_with_slots("PROGRAM_START", ctx.dialect.program_start),
              Slot::text_with_slots("SETTINGS", ctx.dialect.settings),
              {"TABLE_DRIVER", files_for(ctx.dialect, ctx.view.format).driver_lines},
-             {"TABLE_SETTINGS", ctx.dialect.table_settings},
+             Slot::text_with_slots("TABLE_SETTINGS", ctx.dialect.table_settings),
              Slot::text_with_slots("START_CHECKS", ctx.dialect.start_checks),
              Slot::text_with_slots("ADD_FLAG", ctx.view.memo_field_count != 0 ? kAddFlag : ""),
              {"FIELD_VARIABLES", [&ctx] {

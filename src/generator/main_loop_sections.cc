@@ -60,22 +60,22 @@ constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
 // out the records beside it.
 constexpr const char* kFileProcedure =
     "\nPROCEDURE {P}_FILE\t\t&& check files exist\n"
-    "\n\tIF .NOT. FILE (\"{N}.DBF\")"
+    "\n\tIF .NOT. FILE (\"{DBF}\")"
     "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \""
     "{OFFER_NEW_DATABASE}"
     "{MEMO_FILE_CHECK}"
     "{OPEN_BEGIN}"
-    "\n\tUSE {N}.DBF"
-    "\n\tIF .NOT. FILE (\"{N}.{NDX}\")"
+    "\n\tUSE {DBF}"
+    "\n\tIF .NOT. FILE (\"{INDEX}\")"
     "\n\t\tDO {P}_NDX"
     "\n\tENDIF"
     "\n\t"
-    "\n\tSET INDEX TO {N}.{NDX}"
+    "\n\tSET INDEX TO {INDEX}"
     "{INDEX_CHECK}"
     "{OPEN_END}"
     "\n\t";
 constexpr const char* kMemoFileCheck =
-    "\n\tIF .NOT. FILE (\"{N}.{DBT}\")"
+    "\n\tIF .NOT. FILE (\"{MEMO}\")"
     "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
     "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
     "\n\t\tQUIT"
@@ -98,7 +98,7 @@ constexpr const char* kOfferNewDatabase =
 // would break the line or the string.
 constexpr const char* kCreateProcedure =
     "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
-    "\n\tIF .NOT. FILE (\"TALVENOR.DBF\")"
+    "\n\tIF .NOT. FILE (\"{TEMPLATE}\")"
     "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
     "\n*\t\tIt is and Structure EXTENDED : used by dbase"
     "\n*\t\tto build a new dBase iii Structure per your needs"
@@ -106,10 +106,10 @@ constexpr const char* kCreateProcedure =
     "\n\t\tQUIT"
     "\n\tENDIF"
     "\n\t"
-    "\n\tUSE TALVENOR"
+    "\n\tUSE {TEMPLATE_USE}"
     "\n\tZAP"
     "{TEMPLATE_RECORDS}"
-    "\n\tCREATE {N}.DBF FROM TALVENOR.DBF"
+    "\n\tCREATE {DBF} FROM {TEMPLATE}"
     "\n\tZAP"
     "\n\tUSE";
 constexpr const char* kTemplateRecord =
@@ -124,7 +124,7 @@ constexpr const char* kIndexProcedure =
     "\nPROCEDURE {P}_NDX\t\t&& Re-Index routine\n"
     "\n\t@ 24,00 CLEAR"
     "\n\t@ 24,35 SAY \"RE-INDEXING\""
-    "\n\tINDEX ON {N}->{KEY}{INDEX_TAG} TO {N}.{NDX}{INDEX_PROGRESS}"
+    "\n\tINDEX ON {N}->{KEY}{INDEX_TAG} TO {INDEX}{INDEX_PROGRESS}"
     "\n\t@ 24,00 CLEAR";
 
 // PROCEDURE <prefix>_PACK: packs the database when a record was deleted

@@ -7,6 +7,10 @@ namespace talvenor {
 namespace {
 
 constexpr FieldAccess kEdited = FieldAccess::kEdited;
+constexpr FieldPrint kNone = FieldPrint::kNone;
+constexpr FieldPrint kInteger = FieldPrint::kInteger;
+constexpr FieldPrint kDouble = FieldPrint::kDouble;
+constexpr FieldPrint kDateTime = FieldPrint::kDateTime;
 constexpr FieldAccess kShown = FieldAccess::kShown;
 constexpr FieldAccess kUnread = FieldAccess::kUnread;
 
@@ -14,7 +18,7 @@ constexpr FieldAccess kUnread = FieldAccess::kUnread;
 // its own, no picture, transferred as it is.
 // clang-format off
 constexpr FieldType kDbaseOtherType =
-  {'?', "unknown",    nullptr, nullptr,        nullptr, nullptr, nullptr, nullptr, false, kEdited, false, false, true};
+  {'?', "unknown",    nullptr, nullptr,        nullptr, nullptr, nullptr, nullptr, false, kEdited, false, false, true, kNone, false};
 
 // Harbour's fields beyond dBASE III Plus's own, as its DBF drivers open them
 // (FoxPro's, Visual FoxPro's and its own). It has no literal for their blank
@@ -26,26 +30,26 @@ constexpr FieldType kDbaseOtherType =
 // blocks of binary fields: those are shown but never written, or not even
 // read. An integer holds 32 bits.
 constexpr FieldType kHarbourTypes[] = {
-  // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index
-  {'I', "integer",    "NIL", "{N}->{FIELD}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true},
-  {'B', "double",     "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true},
-  {'T', "datetime",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true},
-  {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({N}->{FIELD}, {LENGTH})",   "RTRIM({VAR})", false, kEdited, false, false, true},
-  {'Y', "currency",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
-  {'@', "timestamp",  "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
-  {'=', "modified",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true},
-  {'^', "row version", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true},
-  {'+', "autoincrement", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true},
-  {'Q', "varbinary",  nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
-  {'W', "blob",       nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
-  {'G', "general",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
-  {'P', "picture",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
-  {'0', "null flags", nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false},
+  // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index  print      total
+  {'I', "integer",    "NIL", "{N}->{FIELD}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true, kInteger, true},
+  {'B', "double",     "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDouble, true},
+  {'T', "datetime",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDateTime, false},
+  {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({N}->{FIELD}, {LENGTH})",   "RTRIM({VAR})", false, kEdited, false, false, true, kNone, false},
+  {'Y', "currency",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, true},
+  {'@', "timestamp",  "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
+  {'=', "modified",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
+  {'^', "row version", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
+  {'+', "autoincrement", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
+  {'Q', "varbinary",  nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
+  {'W', "blob",       nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
+  {'G', "general",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
+  {'P', "picture",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
+  {'0', "null flags", nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
 };
 // A letter Harbour does not know keeps it from opening the table at all;
 // were it to open it, the field would only be shown.
 constexpr FieldType kHarbourOtherType =
-  {'?', "unknown",    "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true};
+  {'?', "unknown",    "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kNone, false};
 // clang-format on
 
 // Harbour's support routines: the check of a typed number, the words for a
@@ -92,8 +96,24 @@ constexpr const char* kErrorStopFunction =
     "\n\tERRORLEVEL(1)"
     "\n\tQUIT"
     "\n\tRETURN .F.";
-constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction, kOpenProblemFunction,
-                                                   kErrorStopFunction, nullptr};
+// Where a printout goes: the pipe to lpr when it is on PATH; else the file
+// named after the form, with the extension PRN in the form's case.
+constexpr const char* kPrinterThereFunction =
+    "\nFUNCTION PRINTER_THERE\t\t&& Support Routine"
+    "\n\tPATH_LIST = HB_ATOKENS(GETENV(\"PATH\"), \":\")"
+    "\n\tFOR PATH_AT = 1 TO LEN(PATH_LIST)"
+    "\n\t\tIF .NOT. EMPTY(PATH_LIST[PATH_AT]) .AND. FILE(PATH_LIST[PATH_AT] + \"/lpr\")"
+    "\n\t\t\tRETURN .T."
+    "\n\t\tENDIF"
+    "\n\tNEXT"
+    "\n\tRETURN .F.";
+constexpr const char* kPrintoutNameFunction =
+    "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
+    "\nPARAMETER FORM_FILE\n"
+    "\n\tRETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), \"prn\", \"PRN\")";
+constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
+                                                   kErrorStopFunction,    kPrinterThereFunction,
+                                                   kPrintoutNameFunction, nullptr};
 constexpr const char* kNoSupportRoutines[] = {nullptr};
 
 }  // namespace
@@ -109,6 +129,8 @@ constexpr Dialect kDbaseDialect = {
     /* start_checks */ "",
     /* open_begin */ "",
     /* open_end */ "",
+    /* file_name_picture */ "!!!!!!!!!!!!",
+    /* prints_into_a_file_without_a_printer */ false,
     /* no_record_test */ "EOF() .OR. DELETED()",
     /* commit */ nullptr,
     /* support_routines */ kNoSupportRoutines,
@@ -152,9 +174,13 @@ constexpr Dialect kDbaseDialect = {
 //   digits than the template has when the picture has the @B function; a
 //   number that does not fit its field stops the save half done, so each
 //   numeric GET checks it (FITS);
-// - where file names keep their case it asks for the files in the case the
-//   database has on disk; it writes text files with DOS line ends as dBASE
-//   does, and file names typed into a field lose their trailing blanks;
+// - where file names keep their case it asks for each file by the name it
+//   has (its default extensions are in lower case: a table's memo file is
+//   told its own); a file name typed is taken as typed; it writes text files
+//   with DOS line ends as dBASE does, and file names typed into a field lose
+//   their trailing blanks;
+// - its printer is the pipe to lpr, and prints nowhere without it: Report
+//   and Label print into NAME.PRN then, and say so;
 // - its READ shows a scoreboard at row 0, over the form's title, unless it
 //   is switched off;
 // - it reads and writes text in the code page the program selects (and
@@ -185,22 +211,21 @@ constexpr Dialect kHarbourDialect = {
     {{"NTX", "DBT", "",
       "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tBuilt under another code page: built anew"
       "\n\t\tSET INDEX TO"
-      "\n\t\tFERASE(\"{N}.NTX\")"
+      "\n\t\tFERASE(\"{INDEX}\")"
       "\n\t\tDO {P}_NDX"
-      "\n\t\tSET INDEX TO {N}.NTX"
+      "\n\t\tSET INDEX TO {INDEX}"
       "\n\tENDIF"},
      {"CDX", "FPT",
       "\n\tREQUEST DBFCDX"
       "\n\tRDDSETDEFAULT(\"DBFCDX\")",
       "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tNo order of this code page: one more in the file"
       "\n\t\tDO {P}_NDX"
-      "\n\t\tSET INDEX TO {N}.CDX"
+      "\n\t\tSET INDEX TO {INDEX}"
       "\n\tENDIF"
       "\n\tSET ORDER TO TAG {CP}"}},
     /* opens */ {"", "DBFCDX", nullptr},
     /* program_start */ "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
     /* settings */
-    "\n\tSET FILECASE {CASE}"
     "\n\tSET EOL      CHR(13) + CHR(10)"
     "\n\tSET(_SET_TRIMFILENAME, .T.)"
     "\n\tSET SCOREBOARD OFF"
@@ -208,7 +233,8 @@ constexpr Dialect kHarbourDialect = {
     "\n\tHB_CDPSELECT(\"{CP}\")"
     "\n\tSET(_SET_DBCODEPAGE, \"{CP}\")",
     /* table_settings */
-    "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT",
+    "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT"
+    "\n\tRDDINFO(6, \"{MEMO_EXT}\")\t&&\tRDDI_MEMOEXT: the memo file's extension as on disk",
     /* start_checks */
     "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
     "\n\t\tOUTSTD(\"{N} needs a screen of 80 columns and 25 rows;\" + CHR(10) + \"this one has \" + ;"
@@ -225,6 +251,8 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tEND SEQUENCE",
+    /* file_name_picture */ "XXXXXXXXXXXX",
+    /* prints_into_a_file_without_a_printer */ true,
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
     /* commit */ "COMMIT",
     /* support_routines */ kHarbourSupportRoutines,

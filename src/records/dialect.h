@@ -47,6 +47,11 @@ struct Dialect {
   // program, with a message, when they cannot be opened.
   const char* open_begin;
   const char* open_end;
+  // The picture of a file name typed for import and export.
+  const char* file_name_picture;
+  // Report and Label print into a file beside the table (NAME.PRN) when no
+  // printer is there, and say where they printed.
+  bool prints_into_a_file_without_a_printer;
   // The test that there is no record to edit or delete where the form stands.
   const char* no_record_test;
   // The statement that writes a confirmed change through to the file, the
@@ -96,7 +101,7 @@ struct Dialect {
   bool hides_null_flags;           // Visual FoxPro's _NullFlags is kept from programs
   bool stores_any_numeric_width;   // false: no value in N(L,D) with L < D + 2
   std::size_t longest_file_name;   // before the point; 0: no limit
-  bool file_names_keep_case;       // files are asked for in one letter case
+  bool file_names_keep_case;       // each file is asked for by its name, case and all
   // A Visual FoxPro table's memo file is opened only when header byte 28
   // says there is one.
   bool needs_memo_flag;

@@ -4,6 +4,18 @@
 
 namespace talvenor {
 
+// How a report or a label form prints a field's value.
+enum class FieldPrint {
+  kNone,       // it does not: a memo, bytes, a letter no engine knows
+  kCharacter,  // text as stored
+  kNumber,     // digits as stored, in the field's length
+  kDate,
+  kLogical,
+  kInteger,    // a binary integer of the field's length in bytes, over 10^decimals
+  kDouble,     // a binary floating-point number
+  kDateTime,   // no column picture shows the date and the time: HB_TTOC does
+};
+
 // What the program may do with a field's value.
 enum class FieldAccess {
   kEdited,  // read into its variable, offered in the form, written back
@@ -33,6 +45,8 @@ struct FieldType {
   bool memo;                   // kept in the memo file: no variable, no transfer
   bool listed_with_decimals;   // the structure listing shows length and decimal count
   bool index_key;              // may be the key of the index
+  FieldPrint print;            // how the report and label forms print it
+  bool totalled;               // a number the report totals
 };
 
 // The row of `letter` that every dialect shares, nullptr when there is none.

@@ -23,6 +23,44 @@ std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) 
   return prefix;
 }
 
+std::string lower_case(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The names of the program's files: as the database file was found where
+// the engine's file names keep their case, else the database name in upper
+// case, as DOS has it.
+ProgramFiles program_files(const ProgramView& view) {
+  const Dialect& dialect = *view.dialect;
+  std::string stem = view.names.database;
+  bool lower = false;
+  if (dialect.file_names_keep_case && !view.found_name.empty()) {
+    const std::size_t point = view.found_name.rfind('.');
+    stem = view.found_name.substr(0, point);
+    lower = point != std::string::npos && file_case_of(view.found_name.substr(point)) == FileCase::kLower;
+  }
+  const auto named = [&](const std::string& base, const std::string& extension) {
+    return base + "." + (lower ? lower_case(extension) : extension);
+  };
+  ProgramFiles files;
+  files.table = dialect.file_names_keep_case && !view.found_name.empty() ? view.found_name
+                                                                          : named(stem, "DBF");
+  files.memo = named(stem, view.memo_extension);
+  files.index = named(stem, view.index_extension);
+  files.report_form = named(stem, "FRM");
+  files.label_form = named(stem, "LBL");
+  files.structure_template = named(lower ? "talvenor" : "TALVENOR", "DBF");
+  // dBASE III Plus adds .DBF to a bare name; Harbour adds .dbf, which a file
+  // in upper case is not.
+  files.template_in_use = dialect.file_names_keep_case ? files.structure_template
+                                                       : std::string(lower ? "talvenor" : "TALVENOR");
+  files.memo_extension = "." + (lower ? lower_case(view.memo_extension) : std::string(view.memo_extension));
+  files.text_extension = dialect.file_names_keep_case ? ".txt" : ".TXT";
+  return files;
+}
+
 }  // namespace
 
 bool stores_values(const Dialect& dialect, const FieldDescriptor& f) {
@@ -48,7 +86,6 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   view.header = header;
   view.written_by = find_table_version(header.version);
   view.format = format_of(family_of(view.written_by));
-  view.file_case = file_case_of(found_name);
   view.table_fields = fields;
 
   // The fields the engine keeps from programs are left out, and the others
@@ -83,6 +120,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   const Dialect::Files& files = files_for(dialect, view.format);
   view.index_extension = files.index_extension;
   view.memo_extension = files.memo_extension;
+  view.files = program_files(view);
   return view;
 }
 

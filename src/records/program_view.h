@@ -20,6 +20,22 @@ struct TableHeader {
   std::uint8_t language = 0;  // byte 29: the language driver, which names the code page
 };
 
+// The files the program works with, named as its engine asks for them: where
+// file names keep their case, after the database file as it was found (its
+// name, and the case of its extension), else in upper case after the
+// database name.
+struct ProgramFiles {
+  std::string table;               // CUSTOMER.DBF
+  std::string memo;                // CUSTOMER.DBT (or .FPT)
+  std::string index;               // CUSTOMER.NDX (or .NTX, .CDX)
+  std::string report_form;         // CUSTOMER.FRM
+  std::string label_form;          // CUSTOMER.LBL
+  std::string structure_template;  // TALVENOR.DBF
+  std::string template_in_use;     // the template as USE names it
+  std::string memo_extension;      // .DBT, as the engine is told to add it
+  std::string text_extension;      // what APPEND FROM adds to a name without one
+};
+
 // The table as the program file sees it, resolved once after the structure
 // is read: what wrote it, the fields the program works with, its key, its
 // memo and index files, the names. The generator and the notes both read
@@ -31,7 +47,6 @@ struct ProgramView {
   TableHeader header;
   const TableVersion* written_by = nullptr;  // nullptr: no known program writes byte 0
   TableFormat format = TableFormat::kDbase;
-  FileCase file_case = FileCase::kUpper;
 
   FieldTable table_fields;          // as the table has them
   FieldTable fields;                // as the program works with them
@@ -53,6 +68,7 @@ struct ProgramView {
   std::vector<std::string> memvar_names;  // [0] is field 1's
   const char* index_extension = "NDX";
   const char* memo_extension = "DBT";
+  ProgramFiles files;
 
   int field_count() const { return fields.count; }
   const FieldDescriptor& field(int i) const { return fields.field(i); }

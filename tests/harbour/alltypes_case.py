@@ -42,11 +42,11 @@ STEPS = [
               (5, "PRICE       :  1234.50")]),
     Step("saved", ["Y"], see=[MENU, (2, "ITEMNO      : I00001")]),
     Step("Word export", ["U", "W", "word", ENTER],
-         see=[MENU, (2, "ITEMNO      : I00001"), FileHas("WORD.DAT", b"\x1a")]),
-    Step("Export", ["U", "E", "out.txt", ENTER], see=[(24, "CONFIRM TO EXPORT TO OUT.TXT")]),
-    Step("exported", ["Y"], see=[MENU, (2, "ITEMNO      : I00001"), FileHas("OUT.TXT", b"\x1a")]),
-    Step("Import of the export", ["U", "I", "OUT.TXT", ENTER],
-         see=[(24, "CONFIRM TO APPEND FROM OUT.TXT")]),
+         see=[MENU, (2, "ITEMNO      : I00001"), FileHas("word.DAT", b"\x1a")]),
+    Step("Export", ["U", "E", "out.txt", ENTER], see=[(24, "CONFIRM TO EXPORT TO out.txt")]),
+    Step("exported", ["Y"], see=[MENU, (2, "ITEMNO      : I00001"), FileHas("out.txt", b"\x1a")]),
+    Step("Import of the export", ["U", "I", "out.txt", ENTER],
+         see=[(24, "CONFIRM TO APPEND FROM out.txt")]),
     Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "ITEMNO      : A00002")]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
@@ -96,8 +96,8 @@ def run(test):
                     test.read_bytes("ALLTYPES.DBT"), memo_file)
         program.steps(STEPS)
         program.expect_exit(0)
-    test.expect("the word processor's field names", test.read_bytes("WORD.DAT"), WORD_NAMES)
-    lines = test.read_bytes("WORD.TXT").split(b"\r\n")
+    test.expect("the word processor's field names", test.read_bytes("word.DAT"), WORD_NAMES)
+    lines = test.read_bytes("word.txt").split(b"\r\n")
     test.expect("the word processor's records: in index order, CR LF, the end mark",
                 [line[:10] for line in lines], [b'"I00001","', b'"A00001","', b'"A00002","', b"\x1a"])
     added = added_record()

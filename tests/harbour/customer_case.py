@@ -69,11 +69,14 @@ ADD_STEPS = [
 ]
 PRINT_STEPS = [
     Step("Report prints the report form", ["U", "R"],
-         see=[MENU, FileHas("PRINTED.TXT", b"*** Total ***")]),
+         see=[(24, "The report went to the printer"), FileHas("PRINTED.TXT", b"*** Total ***")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
     Step("Label shows a sample and asks for more", ["U", "L"],
          see=[(23, "Do you want more samples? (Y/N)")]),
     Step("one more sample", ["Y"], see=[(24, "Do you want more samples? (Y/N)")]),
-    Step("then the labels", ["N"], see=[MENU, FileHas("PRINTED.TXT", b"Test Person\n")]),
+    Step("then the labels", ["N"],
+         see=[(24, "The labels went to the printer"), FileHas("PRINTED.TXT", b"Test Person\n")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
 ]
 DOS_STEPS = [
     Step("Dos", ["U", "D"], see=[RowIs(0, "Simple Dos Service    Type EXIT to return")]),
@@ -85,12 +88,12 @@ DOS_STEPS = [
          ["EXIT", ENTER], see=[MENU, RowIs(0, "<** CUSTOMER **>"), (2, "CUSTNO      : C00101")]),
 ]
 TRANSFER_STEPS = [
-    Step("Export asks; the name typed in lower case is upper-cased", ["U", "E", "out.txt", ENTER],
-         see=[(24, "CONFIRM TO EXPORT TO OUT.TXT")]),
+    Step("Export asks; the name as typed", ["U", "E", "out.txt", ENTER],
+         see=[(24, "CONFIRM TO EXPORT TO out.txt")]),
     Step("exported, back on the first record", ["Y"],
-         see=[MENU, (2, "CUSTNO      : C00101"), FileHas("OUT.TXT", b"\x1a")]),
-    Step("Word export", ["U", "W", "word", ENTER], see=[MENU, FileHas("WORD.DAT", b"\x1a")]),
-    Step("Import asks", ["U", "I", "OUT.TXT", ENTER], see=[(24, "CONFIRM TO APPEND FROM OUT.TXT")]),
+         see=[MENU, (2, "CUSTNO      : C00101"), FileHas("out.txt", b"\x1a")]),
+    Step("Word export", ["U", "W", "word", ENTER], see=[MENU, FileHas("word.DAT", b"\x1a")]),
+    Step("Import asks", ["U", "I", "out.txt", ENTER], see=[(24, "CONFIRM TO APPEND FROM out.txt")]),
     Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "CUSTNO      : C00200")]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
@@ -171,9 +174,9 @@ def run(test):
     title = next(n for n, line in enumerate(lines) if "CUSTOMER LIST" in line)
     test.expect("the report printed from its form", lines[title:], REPORT)
     test.expect("the labels printed from their form", printed[report_end:], LABELS)
-    test.expect("the exported file", test.read_bytes("OUT.TXT"), EXPORTED)
-    test.expect("the word processor's records", test.read_bytes("WORD.TXT"), EXPORTED)
-    test.expect("the word processor's field names, no memo", test.read_bytes("WORD.DAT"),
+    test.expect("the exported file", test.read_bytes("out.txt"), EXPORTED)
+    test.expect("the word processor's records", test.read_bytes("word.txt"), EXPORTED)
+    test.expect("the word processor's field names, no memo", test.read_bytes("word.DAT"),
                 b"CUSTNO,NAME,COMPANY,STREET,CITY,STATE,ZIP,PHONE,BALANCE,CREDIT,SINCE,ACTIVE\x1a")
 
     edited = with_values(original[0], NAME="Marta Q. Editedher",

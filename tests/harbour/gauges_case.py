@@ -35,9 +35,9 @@ STEPS = [
     Step("Seek a number not found", ["S", "7", ENTER], see=[(24, "Exact Match NOT Found")]),
     Step("back on the record before", [ENTER], see=[MENU, (2, "STATION     : East")],
          gone=["Exact Match"]),
-    Step("SDF export asks", ["U", "O", "sdfout", ENTER], see=[(24, "CONFIRM SDF EXPORT TO SDFOUT")]),
-    Step("exported", ["Y"], see=[MENU, FileHas("SDFOUT.TXT", b"\x1a")]),
-    Step("SDF import asks", ["U", "S", "SDFOUT", ENTER], see=[(24, "CONFIRM SDF APPEND FROM SDFOUT")]),
+    Step("SDF export asks", ["U", "O", "sdfout", ENTER], see=[(24, "CONFIRM SDF EXPORT TO sdfout")]),
+    Step("exported", ["Y"], see=[MENU, FileHas("sdfout.txt", b"\x1a")]),
+    Step("SDF import asks", ["U", "S", "sdfout", ENTER], see=[(24, "CONFIRM SDF APPEND FROM sdfout")]),
     Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "STATION     : South")]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
@@ -66,7 +66,7 @@ def run(test):
         test.expect("the index made at start", test.exists("GAUGES.NTX"), True)
         program.steps(STEPS)
         program.expect_exit(0)
-    test.expect("the SDF export", test.read_bytes("SDFOUT.TXT"), EXPORTED)
+    test.expect("the SDF export", test.read_bytes("sdfout.txt"), EXPORTED)
     imported = [original[n] for n in IN_INDEX_ORDER]
     test.expect_records(original + imported)
 

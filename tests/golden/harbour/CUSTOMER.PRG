@@ -26,7 +26,6 @@ PROCEDURE CUST_START		&&	Start of Program
 	SET BELL     OFF
 	SET EXCLUSIVE ON
 	SET CENTURY  ON
-	SET FILECASE UPPER
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
@@ -34,6 +33,7 @@ PROCEDURE CUST_START		&&	Start of Program
 	HB_CDPSELECT("EN")
 	SET(_SET_DBCODEPAGE, "EN")
 	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	RDDINFO(6, ".DBT")	&&	RDDI_MEMOEXT: the memo file's extension as on disk
 	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
 		OUTSTD("CUSTOMER needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
 			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
@@ -185,7 +185,7 @@ PROCEDURE CUST_CREA		&& create dbf
 		QUIT
 	ENDIF
 	
-	USE TALVENOR
+	USE TALVENOR.DBF
 	ZAP
 	APPEND BLANK
 	REPLACE FIELD_NAME WITH "CUSTNO"
@@ -409,7 +409,7 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
 			IF OK
-				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
 					APPEND FROM &UT_NAME DELIMITED
 					COMMIT
 				ELSE
@@ -431,7 +431,7 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
 			IF OK
-				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".TXT")
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
 					APPEND FROM &UT_NAME SDF
 					COMMIT
 				ELSE
@@ -734,9 +734,17 @@ PARAMETER REPORT_FRM
 	IF .NOT. FILE (REPORT_FRM)
 		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
 	ELSE
+		PRINT_FILE = PRINTOUT_NAME(REPORT_FRM)
 		SET CONSOLE OFF
-		REPORT FORM &REPORT_FRM TO PRINT
-		SET CONSOLE ON
+		IF PRINTER_THERE()
+			REPORT FORM &REPORT_FRM TO PRINT
+			SET CONSOLE ON
+			DO PAUSE WITH "The report went to the printer"
+		ELSE
+			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the report is in " + PRINT_FILE
+		ENDIF
 	ENDIF
 
 	*******************************************************
@@ -747,9 +755,17 @@ PARAMETER LABEL_LBL
 	IF .NOT. FILE (LABEL_LBL)
 		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
 	ELSE
+		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
 		SET CONSOLE OFF
-		LABEL FORM &LABEL_LBL SAMPLE TO PRINT
-		SET CONSOLE ON
+		IF PRINTER_THERE()
+			LABEL FORM &LABEL_LBL SAMPLE TO PRINT
+			SET CONSOLE ON
+			DO PAUSE WITH "The labels went to the printer"
+		ELSE
+			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the labels are in " + PRINT_FILE
+		ENDIF
 	ENDIF
 
 	*******************************************************
@@ -758,7 +774,7 @@ PROCEDURE EXTN_NAME		&& External Name
 PARAMETER UT_NAME
 
 	@ 24,00 CLEAR
-	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "!!!!!!!!!!!!"
+	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "XXXXXXXXXXXX"
 	READ
 	IF "" = TRIM(UT_NAME)
 		UT_NAME = "NONAME"
@@ -827,6 +843,24 @@ PARAMETER ERR
 	ERRORLEVEL(1)
 	QUIT
 	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTER_THERE		&& Support Routine
+	PATH_LIST = HB_ATOKENS(GETENV("PATH"), ":")
+	FOR PATH_AT = 1 TO LEN(PATH_LIST)
+		IF .NOT. EMPTY(PATH_LIST[PATH_AT]) .AND. FILE(PATH_LIST[PATH_AT] + "/lpr")
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTOUT_NAME		&& Support Routine
+PARAMETER FORM_FILE
+
+	RETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), "prn", "PRN")
 
 	*******************************************************
 

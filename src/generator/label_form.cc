@@ -1,0 +1,69 @@
+#include "generator/label_form.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "generator/printed_field.h"
+
+namespace talvenor {
+
+namespace {
+
+// The layout: the byte 2 first and last, a remark, six words
+// little-endian, then the contents of each line.
+constexpr std::size_t kFormSize = 1034;
+constexpr char kSignature = 2;
+constexpr std::size_t kRemarkAt = 1;
+constexpr std::size_t kTextSize = 60;  // of the remark and of each line
+constexpr std::size_t kSizesAt = 61;
+constexpr std::size_t kLinesAt = 73;
+constexpr std::size_t kMaxLines = 16;
+static_assert(kLinesAt + kTextSize * kMaxLines + 1 == kFormSize, "the last byte after the lines");
+
+// dBASE's default label, 3 1/2 by 15/16 inches: 35 places at 10 to the
+// inch by 5 lines at 6 to the inch, and with the line between, one label an
+// inch down the sheet.
+constexpr unsigned kHeight = 5;
+constexpr unsigned kWidth = 35;
+constexpr unsigned kLeftMargin = 0;
+constexpr unsigned kLinesBetween = 1;
+constexpr unsigned kSpacesBetween = 0;
+constexpr unsigned kAcross = 1;
+
+void put_text(std::string& form, std::size_t at, const std::string& text) {
+  form.replace(at, text.size(), text);
+}
+
+// The contents of the lines: the character fields if there are any, else
+// the others as text.
+std::vector<std::string> label_lines(const ProgramView& view) {
+  std::vector<std::string> characters, others;
+  for (int i = 1; i <= view.field_count(); ++i) {
+    const std::optional<PrintedField> printed = printed_field(view, i);
+    if (!printed || printed->text.size() > kTextSize) continue;
+    std::vector<std::string>& lines = printed->character ? characters : others;
+    if (lines.size() < kHeight) lines.push_back(printed->text);
+  }
+  return characters.empty() ? others : characters;
+}
+
+}  // namespace
+
+std::string label_form(const ProgramView& view) {
+  std::string form(kFormSize, ' ');
+  form.front() = kSignature;
+  form.back() = kSignature;
+  put_text(form, kRemarkAt, view.names.database.substr(0, kTextSize));
+
+  std::size_t at = kSizesAt;
+  for (unsigned word : {kHeight, kWidth, kLeftMargin, kLinesBetween, kSpacesBetween, kAcross}) {
+    form[at++] = static_cast<char>(word & 0xFF);
+    form[at++] = static_cast<char>(word >> 8);
+  }
+
+  const std::vector<std::string> lines = label_lines(view);
+  for (std::size_t n = 0; n < lines.size(); ++n) put_text(form, kLinesAt + kTextSize * n, lines[n]);
+  return form;
+}
+
+}  // namespace talvenor

@@ -1,0 +1,124 @@
+#include "generator/report_form.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "generator/printed_field.h"
+
+namespace talvenor {
+
+namespace {
+
+// The layout: words little-endian, the word 2 first and last.
+constexpr std::size_t kFormSize = 1990;
+constexpr std::size_t kExpressionEndAt = 2;   // where the expressions' bytes end
+constexpr std::size_t kLengthsAt = 4;         // one word an expression, its NUL counted
+constexpr std::size_t kOffsetsAt = 114;       // one word an expression, from kTextsAt
+constexpr std::size_t kTextsAt = 224;
+constexpr std::size_t kTextsSize = 1440;
+constexpr int kMaxExpressions = 55;
+constexpr std::size_t kColumnsAt = 1664;      // 25 records, the first unused
+constexpr std::size_t kColumnSize = 12;
+constexpr int kMaxColumns = 24;
+constexpr std::size_t kParametersAt = 1964;
+constexpr std::uint16_t kSignature = 2;
+constexpr std::uint16_t kNoExpression = 0xFFFF;
+
+// A column record: width, three unused bytes, totalled Y or N, decimals,
+// the numbers of its contents and its heading expressions.
+constexpr std::size_t kColumnWidth = 0;
+constexpr std::size_t kColumnTotalled = 5;
+constexpr std::size_t kColumnDecimals = 6;
+constexpr std::size_t kColumnContents = 8;
+constexpr std::size_t kColumnHeading = 10;
+
+// dBASE III Plus's defaults for a new report.
+constexpr int kPageWidth = 80;
+constexpr int kPageLines = 58;
+constexpr int kLeftMargin = 8;
+constexpr int kRightMargin = 0;
+
+void put_word(std::string& form, std::size_t at, unsigned value) {
+  form[at] = static_cast<char>(value & 0xFF);
+  form[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// The expression area: texts NUL-terminated one after the other, numbered
+// from 0 in the order they are added.
+class Expressions {
+ public:
+  explicit Expressions(std::string& form) : form_(form) {}
+
+  bool fit(std::string_view a, std::string_view b) const {
+    return count_ + 2 <= kMaxExpressions && used_ + a.size() + b.size() + 2 <= kTextsSize;
+  }
+
+  unsigned add(std::string_view text) {
+    const std::size_t length = text.size() + 1;
+    put_word(form_, kLengthsAt + 2 * static_cast<std::size_t>(count_), static_cast<unsigned>(length));
+    put_word(form_, kOffsetsAt + 2 * static_cast<std::size_t>(count_), static_cast<unsigned>(used_));
+    form_.replace(kTextsAt + used_, text.size(), text);
+    used_ += length;
+    return static_cast<unsigned>(count_++);
+  }
+
+  std::size_t used() const { return used_; }
+
+ private:
+  std::string& form_;
+  int count_ = 0;
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
+std::string report_form(const ProgramView& view) {
+  std::string form(kFormSize, '\0');
+  put_word(form, 0, kSignature);
+  put_word(form, kFormSize - 2, kSignature);
+
+  Expressions expressions(form);
+  const unsigned title = expressions.add(view.names.database);
+
+  int room = kPageWidth - kLeftMargin - kRightMargin;
+  int columns = 0;
+  for (int i = 1; i <= view.field_count() && columns < kMaxColumns; ++i) {
+    const std::optional<PrintedField> printed = printed_field(view, i);
+    if (!printed) continue;
+    const std::string_view heading = view.field(i).name;
+    const int width = std::max(printed->width, static_cast<int>(heading.size()));
+    // A blank stands between two columns.
+    const int places = width + (columns > 0 ? 1 : 0);
+    if (places > room) continue;
+    if (!expressions.fit(printed->value, heading)) break;
+
+    ++columns;
+    const std::size_t at = kColumnsAt + kColumnSize * static_cast<std::size_t>(columns);
+    put_word(form, at + kColumnWidth, static_cast<unsigned>(width));
+    form[at + kColumnTotalled] = printed->totalled ? 'Y' : 'N';
+    put_word(form, at + kColumnDecimals, static_cast<unsigned>(printed->decimals));
+    put_word(form, at + kColumnContents, expressions.add(printed->value));
+    put_word(form, at + kColumnHeading, expressions.add(heading));
+    room -= places;
+  }
+  put_word(form, kExpressionEndAt, static_cast<unsigned>(expressions.used()));
+
+  // The page heading, no group nor subgroup (their expressions and
+  // headings), the page, single lines, details shown, no eject after a
+  // group, and the options byte 0: an eject before the report, none after.
+  std::size_t at = kParametersAt;
+  for (unsigned word : {title, unsigned{kNoExpression}, unsigned{kNoExpression},
+                        unsigned{kNoExpression}, unsigned{kNoExpression}, unsigned{kPageWidth},
+                        unsigned{kPageLines}, unsigned{kLeftMargin}, unsigned{kRightMargin},
+                        static_cast<unsigned>(columns)}) {
+    put_word(form, at, word);
+    at += 2;
+  }
+  form[at++] = 'N';  // double spaced
+  form[at++] = 'N';  // totals only
+  form[at++] = 'N';  // a page eject after each group
+  return form;
+}
+
+}  // namespace talvenor

@@ -1,0 +1,71 @@
+#include "generator/label_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator_fixture.h"
+
+namespace talvenor {
+namespace {
+
+using testing::make_fields;
+using testing::view_of;
+
+// The label form dBASE III Plus writes for `remark` and `lines`, laid out
+// here byte by byte: the byte 2 first and last; the remark in 60 places at
+// 1; at 61 the words height 5, width 35, left margin 0, a line between
+// labels, no spaces between them, one across; from 73 each line's contents
+// in 60 places, all 16 of them blank-filled.
+std::string expected_form(const std::string& remark, const std::vector<std::string>& lines) {
+  std::string form(1034, ' ');
+  form[0] = 2;
+  form[1033] = 2;
+  form.replace(1, remark.size(), remark);
+  const unsigned sizes[] = {5, 35, 0, 1, 0, 1};
+  for (std::size_t n = 0; n < 6; ++n) {
+    form[61 + 2 * n] = static_cast<char>(sizes[n]);
+    form[62 + 2 * n] = '\0';
+  }
+  for (std::size_t n = 0; n < lines.size(); ++n) form.replace(73 + 60 * n, lines[n].size(), lines[n]);
+  return form;
+}
+
+TEST(LabelForm, Lines) {
+  struct Case {
+    const char* what;
+    testing::Target target;
+    FieldTable fields;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the first five character fields, the others passed over", {},
+       make_fields({{"CUSTNO", 'C', 6, 0}, {"BALANCE", 'N', 10, 2}, {"NAME", 'C', 30, 0},
+                    {"NOTES", 'M', 10, 0}, {"COMPANY", 'C', 30, 0}, {"STREET", 'C', 30, 0},
+                    {"CITY", 'C', 20, 0}, {"STATE", 'C', 2, 0}}),
+       {"CUSTNO", "NAME", "COMPANY", "STREET", "CITY"}},
+      {"fewer character fields than lines", {},
+       make_fields({{"DUE", 'D', 8, 0}, {"TITLE", 'C', 40, 0}, {"AUTHOR", 'C', 25, 0}}),
+       {"TITLE", "AUTHOR"}},
+      {"no character field: the first fields printed, as text", {},
+       make_fields({{"NOTES", 'M', 10, 0}, {"QTY", 'N', 5, 0}, {"PRICE", 'N', 8, 2},
+                    {"DUE", 'D', 8, 0}, {"PAID", 'L', 1, 0}, {"FRACTION", 'N', 2, 5},
+                    {"WEIGHT", 'F', 12, 4}}),
+       {"LTRIM(STR(QTY, 5))", "LTRIM(STR(PRICE, 8, 2))", "DTOC(DUE)",
+        "IIF(PAID, \".T.\", \".F.\")", "LTRIM(STR(FRACTION, 7, 5))"}},
+      {"Visual FoxPro's types in Harbour, as text", {&kHarbourDialect, 0x30, ""},
+       make_fields({{"SEEN", 'T', 8, 0}, {"PHOTO", 'P', 4, 0}, {"COUNT", 'I', 4, 0},
+                    {"AMOUNT", 'Y', 8, 4}, {"RATE", 'B', 8, 2}}),
+       {"HB_TTOC(SEEN)", "LTRIM(STR(COUNT, 11))", "LTRIM(STR(AMOUNT, 21, 4))",
+        "LTRIM(STR(RATE, 20, 2))"}},
+      {"nothing printed: blank lines", {}, make_fields({{"NOTES", 'M', 10, 0}}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(label_form(view_of("CUSTOMER", c.fields, 1, c.target)),
+              expected_form("CUSTOMER", c.lines));
+  }
+}
+
+}  // namespace
+}  // namespace talvenor
