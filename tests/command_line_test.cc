@@ -48,16 +48,21 @@ TEST(CommandLine, EachGivesItsActionOperandsAndMessage) {
       {{"--"}, Action::Run, {}, ""},
       {{"--", "-x"}, Action::Run, {"-x"}, ""},
       {{"--", "--help"}, Action::Run, {"--help"}, ""},
-      {{"customer", "--help"}, Action::Run, {"customer", "--help"}, ""},
-      {{"customer", "--frobnicate"}, Action::Run, {"customer", "--frobnicate"}, ""},
+      // Options stand anywhere among the names, as GNU programs take them.
+      {{"customer", "--help"}, Action::Help, {"customer"}, ""},
+      {{"customer", "--frobnicate"}, Action::Misused, {"customer"},
+       "talvenor: unknown option '--frobnicate'"},
+      {{"one", "--program-only", "two"}, Action::Run, {"one", "two"}, ""},
       {{"--frobnicate"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
       {{"--frobnicate=3"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
       {{"-x"}, Action::Misused, {}, "talvenor: unknown option '-x'"},
       {{"-xyz"}, Action::Misused, {}, "talvenor: unknown option '-x'"},
       // Parsed afresh after a cluster left half read.
       {{"-y"}, Action::Misused, {}, "talvenor: unknown option '-y'"},
-      {{"-h"}, Action::Misused, {}, "talvenor: unknown option '-h'"},
-      {{"-help"}, Action::Misused, {}, "talvenor: unknown option '-h'"},
+      {{"-h"}, Action::Help, {}, ""},
+      {{"-help"}, Action::Misused, {}, "talvenor: unknown option '-e'"},
+      {{"--index"}, Action::Misused, {}, "talvenor: option '--index' needs an argument"},
+      {{"--program-only=1"}, Action::Misused, {}, "talvenor: option '--program-only' takes no argument"},
       {{"--help", "--frobnicate"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
       {{"--help=yes"}, Action::Misused, {}, "talvenor: option '--help' takes no argument"},
       {{"--vers=1"}, Action::Misused, {}, "talvenor: option '--vers' takes no argument"},
@@ -83,7 +88,7 @@ TEST(CommandLine, HarbourChoosesTheDialect) {
       {{"--harbour", "customer"}, Action::Run, &kHarbourDialect, {"customer"}},
       {{"--harb"}, Action::Run, &kHarbourDialect, {}},
       {{"--harbour", "--", "--x"}, Action::Run, &kHarbourDialect, {"--x"}},
-      {{"customer", "--harbour"}, Action::Run, &kDbaseDialect, {"customer", "--harbour"}},
+      {{"customer", "--harbour"}, Action::Run, &kHarbourDialect, {"customer"}},
       {{"--", "--harbour"}, Action::Run, &kDbaseDialect, {"--harbour"}},
       {{"--harbour", "--help"}, Action::Help, &kHarbourDialect, {}},
   };
@@ -94,6 +99,53 @@ TEST(CommandLine, HarbourChoosesTheDialect) {
     EXPECT_EQ(got.operands, c.operands) << c.args[0];
   }
   EXPECT_EQ(parse({"--harbour=1"}).message, "talvenor: option '--harbour' takes no argument");
+}
+
+// The options beside the dialect, wherever they stand.
+TEST(CommandLine, IndexCodePageAndProgramOnly) {
+  CommandLine got = parse({"shop", "--index", "price", "--codepage=cp850", "--program-only"});
+  EXPECT_EQ(got.action, Action::Run);
+  EXPECT_EQ(got.operands, (std::vector<std::string>{"shop"}));
+  EXPECT_EQ(got.index_field, "price");
+  ASSERT_TRUE(got.target.code_page.has_value());
+  EXPECT_EQ(std::string(got.target.code_page->harbour_module), "ES850");
+  EXPECT_TRUE(got.program_only);
+  EXPECT_EQ(parse({"--ind=3", "a", "b"}).index_field, "3");
+  EXPECT_FALSE(parse({"a"}).program_only);
+  EXPECT_EQ(parse({"--codepage", "cp999"}).message,
+            "talvenor: --codepage cp999: no such code page (cp437, cp850, cp852, cp866, cp1250, "
+            "cp1251, cp1252, ... or a Harbour module such as PL852)");
+  EXPECT_EQ(parse({"--codepage", "cp863"}).message,
+            "talvenor: --codepage cp863: Harbour has no code page module for it");
+}
+
+// A name from the command line may name its folder, and the file's
+// extension: what tab completion gives.
+TEST(CommandLine, ANameMayHaveAFolderAndTheExtension) {
+  const struct {
+    const char* operand;
+    const char* directory;
+    const char* name;
+  } cases[] = {
+      {"customer", ".", "customer"},
+      {"customer.dbf", ".", "customer"},
+      {"CUSTOMER.DBF", ".", "CUSTOMER"},
+      {"Customer.Dbf", ".", "Customer"},
+      {"a.dbf.dbf", ".", "a.dbf"},
+      {"customer.dbt", ".", "customer.dbt"},
+      {".dbf", ".", ".dbf"},
+      {"data/customer.dbf", "data", "customer"},
+      {"../x/y/shop", "../x/y", "shop"},
+      {"/tmp/shop.DBF", "/tmp", "shop"},
+      {"/shop", "/", "shop"},
+      {"data/", "data", ""},
+      {"", ".", ""},
+  };
+  for (const auto& c : cases) {
+    const NamedDatabase named = split_database_operand(c.operand);
+    EXPECT_EQ(named.directory, c.directory) << c.operand;
+    EXPECT_EQ(named.name, c.name) << c.operand;
+  }
 }
 
 // The program itself: what it prints where, and its status.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -87,8 +88,20 @@ std::size_t count_of(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// The date the golden companion files carry: 1988-06-15, noon.
+std::time_t the_golden_date() {
+  std::tm noon{};
+  noon.tm_year = 88;
+  noon.tm_mon = 5;
+  noon.tm_mday = 15;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  return std::mktime(&noon);
+}
+
 // Runs Talvenor on the database of `c` in a fresh directory and compares the
-// program file with the golden file of that database in `golden_dir`.
+// program file, and the report and label forms where it has them, with the
+// golden files of that database in `golden_dir`.
 void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const std::string& golden_dir,
                            std::size_t separators) {
   SCOPED_TRACE(golden_dir + c.database_name);
@@ -104,9 +117,10 @@ void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const st
   dir.write(dbf_name, database);
 
   testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
-  ProgramTarget target;
-  target.dialect = &dialect;
-  RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), target);
+  RunOptions options;
+  options.target.dialect = &dialect;
+  options.now = the_golden_date();
+  RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), options);
 
   EXPECT_EQ(result.status, 0) << result.message;
   EXPECT_TRUE(dir.read(dbf_name) == database) << dbf_name << " changed";
@@ -118,6 +132,17 @@ void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const st
   EXPECT_TRUE(actual == expected) << first_difference(expected, actual);
   // Every slot of the generator's text was filled: none is left in the file.
   EXPECT_FALSE(testing::holds_a_slot(actual));
+
+  // The companion files, where the golden database has them; the template
+  // is the same for every database.
+  for (const char* extension : {".FRM", ".LBL"}) {
+    const std::string name = std::string(c.database_name) + extension;
+    const std::string golden_form = read_bytes(source_path(golden_dir + name));
+    if (golden_form.empty()) continue;
+    EXPECT_TRUE(dir.read(name) == golden_form) << name << " differs from " << golden_dir << name;
+  }
+  EXPECT_TRUE(dir.read("TALVENOR.DBF") == read_bytes(source_path("tests/golden/TALVENOR.DBF")))
+      << "TALVENOR.DBF differs from tests/golden/TALVENOR.DBF";
 }
 
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {

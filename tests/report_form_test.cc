@@ -133,8 +133,10 @@ TEST(ReportForm, FiftyFieldsAtMostTwentyFourColumns) {
 }
 
 // The fifty fields of every dBASE type: the character field of 200 and the
-// memos left out, the fields after the first that no longer fits passed
-// over until one does (in Harbour RUSH, in the last five places).
+// memos left out; the totalled numbers take half the page (WEIGHT, which
+// Harbour could print, no longer fits there, COUNT after it does), the other
+// fields what is left, each passed over when too wide, and the columns stand
+// in field order.
 TEST(ReportForm, FiftyFieldsOfEveryType) {
   const FieldTable fields = make_fields({
       {"ITEMNO", 'C', 6, 0},    {"REMARKTEXT", 'C', 200, 0}, {"QTY", 'N', 5, 0},
@@ -172,8 +174,8 @@ TEST(ReportForm, FiftyFieldsOfEveryType) {
        {{"ITEMNO", "ITEMNO", 6, 0, false}, {"QTY", "QTY", 5, 0, true},
         {"PRICE", "PRICE", 8, 2, true}, {"RATIO", "RATIO", 5, 3, true},
         {"FRACTION", "FRACTION", 8, 5, true}, {"ORDERED", "ORDERED", 10, 0, false},
-        {"PAID", "PAID", 4, 0, false}, {"WEIGHT", "WEIGHT", 12, 4, true},
-        {"X", "X", 1, 0, false}, {"RUSH", "RUSH", 4, 0, false}}},
+        {"PAID", "PAID", 4, 0, false}, {"X", "X", 1, 0, false}, {"ZIP", "ZIP", 5, 0, false},
+        {"STATE", "STATE", 5, 0, false}, {"COUNT", "COUNT", 5, 0, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialect->engine);

@@ -10,6 +10,7 @@
 #include "dbf_builder.h"
 #include "fake_terminal.h"
 #include "generator/program.h"
+#include "records/dialect.h"
 #include "generator_fixture.h"
 #include "temp_dir.h"
 
@@ -27,8 +28,11 @@ struct WholeRun {
   Console console{input, display};
   RunResult result;
 
-  void go(const std::vector<std::string>& args, const TempDir& dir) {
-    result = run_talvenor(console, args, dir.path());
+  // The program file alone, unless a test asks for its companion files.
+  void go(const std::vector<std::string>& args, const TempDir& dir, bool program_only = true) {
+    RunOptions options;
+    options.program_only = program_only;
+    result = run_talvenor(console, args, dir.path(), options);
     console.finish();
   }
 };
@@ -213,6 +217,80 @@ TEST(WholeRun, NoNotesWithoutAProgramFile) {
     EXPECT_EQ(run.result.status, c.status);
     EXPECT_EQ(run.result.message, "");
     EXPECT_FALSE(dir.exists("FOXTABLES.PRG"));
+  }
+}
+
+// Beside the program file, the report and label forms and the template are
+// written where no file of their names is, and what is there is kept; the
+// run says which. With --program-only, none.
+TEST(WholeRun, TheCompanionFilesAreWrittenOnlyWhereNoneIs) {
+  TempDir dir;
+  dir.write("SHOP.DBF", kShop);
+  dir.write("SHOP.LBL", "my own labels");
+  WholeRun run("01");
+  run.go({"shop"}, dir, false);
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_EQ(run.result.message,
+            "talvenor: written beside SHOP.PRG: SHOP.FRM, TALVENOR.DBF\n"
+            "talvenor: kept as they were: SHOP.LBL");
+  EXPECT_EQ(dir.read("SHOP.LBL"), "my own labels");
+  EXPECT_EQ(dir.read("SHOP.FRM").size(), 1990u);
+  EXPECT_EQ(dir.read("TALVENOR.DBF").size(), 162u);
+
+  TempDir alone;
+  alone.write("SHOP.DBF", kShop);
+  WholeRun program_only("01");
+  program_only.go({"shop"}, alone);
+  EXPECT_EQ(program_only.result.message, "");
+  EXPECT_FALSE(alone.exists("SHOP.FRM") || alone.exists("SHOP.LBL") || alone.exists("TALVENOR.DBF"));
+}
+
+// Harbour's program asks for its files by the names they have: the
+// companion files of a table found in lower case are in lower case too.
+TEST(WholeRun, TheCompanionFilesAreNamedAsTheProgramAsksForThem) {
+  TempDir dir;
+  dir.write("shop.dbf", kShop);
+  WholeRun run("01");
+  RunOptions options;
+  options.target.dialect = &kHarbourDialect;
+  run.result = run_talvenor(run.console, {"shop"}, dir.path(), options);
+  EXPECT_EQ(run.result.status, 0);
+  EXPECT_TRUE(dir.exists("shop.frm") && dir.exists("shop.lbl") && dir.exists("talvenor.dbf"));
+  EXPECT_FALSE(dir.exists("SHOP.FRM"));
+}
+
+// --index names the key by number or by name, in any case, with no prompt;
+// one that names no field that can be the key ends the run with status 2.
+TEST(WholeRun, TheIndexFieldFromTheCommandLine) {
+  const std::string can_be = "the key can be 1 ITEM, 3 PRICE";
+  const struct {
+    const char* index;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"3", 0, ""},
+      {"03", 0, ""},
+      {"price", 0, ""},
+      {"Item", 0, ""},
+      {"2", 2, "talvenor: --index 2: SINCE is a date field, which cannot be the key; "},
+      {"since", 2, "talvenor: --index since: SINCE is a date field, which cannot be the key; "},
+      {"4", 2, "talvenor: --index 4: no field of that number; "},
+      {"0", 2, "talvenor: --index 0: no field of that number; "},
+      {"cost", 2, "talvenor: --index cost: no field of that name; "},
+      {"1x", 2, "talvenor: --index 1x: no field of that name; "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    TempDir dir;
+    dir.write("SHOP.DBF", kShop);
+    WholeRun run("");  // no key is typed
+    RunOptions options;
+    options.program_only = true;
+    options.index_field = c.index;
+    run.result = run_talvenor(run.console, {"shop"}, dir.path(), options);
+    EXPECT_EQ(run.result.status, c.status);
+    EXPECT_EQ(run.result.message, c.status == 0 ? "" : c.message + can_be);
+    EXPECT_EQ(dir.exists("SHOP.PRG"), c.status == 0);
   }
 }
 

@@ -8,20 +8,28 @@ namespace talvenor {
 
 namespace {
 
-enum LongOption { kHelp = 256, kVersion, kHarbour, kCodePage };
+enum LongOption { kHelp = 'h', kVersion = 256, kHarbour, kCodePage, kIndex, kProgramOnly };
+constexpr int kOperand = 1;
 
 const struct option kLongOptions[] = {
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {"harbour", no_argument, nullptr, kHarbour},
     {"codepage", required_argument, nullptr, kCodePage},
+    {"index", required_argument, nullptr, kIndex},
+    {"program-only", no_argument, nullptr, kProgramOnly},
     {nullptr, 0, nullptr, 0},
 };
 
-// "+": stop at the first operand, whatever POSIXLY_CORRECT says, so that the
+// "-": operands come back in their places among the options (as the
+// argument of option 1), whatever POSIXLY_CORRECT says, so that the
 // program's behaviour depends on its arguments alone; ":" a missing argument
-// is told apart. No short options.
-constexpr const char* kShortOptions = "+:";
+// is told apart; h is --help.
+constexpr const char* kShortOptions = "-:h";
+
+bool takes_no_argument(int option) {
+  return option == kHelp || option == kVersion || option == kHarbour || option == kProgramOnly;
+}
 
 // The name of the option argv[optind - 1] held, as the user wrote it, up to
 // any "=value" attached to it.
@@ -42,7 +50,9 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
     int option_index = -1;
     int c = getopt_long(argc, argv, kShortOptions, kLongOptions, &option_index);
     if (c == -1) break;
-    if (c == kHelp) {
+    if (c == kOperand) {
+      result.operands.emplace_back(optarg);
+    } else if (c == kHelp) {
       help = true;
     } else if (c == kVersion) {
       version = true;
@@ -59,16 +69,21 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
                                                     "Harbour module such as PL852)");
         return result;
       }
+    } else if (c == kIndex) {
+      result.index_field = optarg;
+    } else if (c == kProgramOnly) {
+      result.program_only = true;
     } else if (c == ':') {
       result.action = CommandLine::Action::Misused;
       result.message = "talvenor: option '" + long_option_as_written(argv) + "' needs an argument";
       return result;
     } else {
       result.action = CommandLine::Action::Misused;
-      if (optopt == kHelp || optopt == kVersion || optopt == kHarbour) {
+      const bool long_option = std::string(argv[optind - 1]).rfind("--", 0) == 0;
+      if (long_option && optopt != 0 && takes_no_argument(optopt)) {
         result.message = "talvenor: option '" + long_option_as_written(argv) +
                          "' takes no argument";
-      } else if (optopt != 0) {
+      } else if (optopt != 0 && !long_option) {
         result.message = std::string("talvenor: unknown option '-") +
                          static_cast<char>(optopt) + "'";
       } else {
@@ -81,6 +96,20 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
   else if (version) result.action = CommandLine::Action::Version;
   for (int i = optind; i < argc; ++i) result.operands.emplace_back(argv[i]);
   return result;
+}
+
+NamedDatabase split_database_operand(const std::string& operand) {
+  NamedDatabase named{".", operand};
+  const std::size_t slash = operand.rfind('/');
+  if (slash != std::string::npos) {
+    named.directory = slash == 0 ? "/" : operand.substr(0, slash);
+    named.name = operand.substr(slash + 1);
+  }
+  const std::size_t n = named.name.size();
+  if (n > 4 && named.name[n - 4] == '.' && (named.name[n - 3] | 0x20) == 'd' &&
+      (named.name[n - 2] | 0x20) == 'b' && (named.name[n - 1] | 0x20) == 'f')
+    named.name.resize(n - 4);
+  return named;
 }
 
 }  // namespace talvenor

@@ -21,6 +21,51 @@ int parse_index_answer(std::string_view answer) {
   return static_cast<int>(negative ? -value : value);
 }
 
+namespace {
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string fields_that_can_be_the_key(const FieldTable& fields) {
+  std::string list;
+  for (int i = 1; i <= fields.count; ++i)
+    if (can_be_index_field(fields.field(i)))
+      list += (list.empty() ? "" : ", ") + std::to_string(i) + " " + fields.field(i).name;
+  return list.empty() ? "no field can be the key" : "the key can be " + list;
+}
+
+}  // namespace
+
+int index_field_named(const FieldTable& fields, std::string_view answer) {
+  const std::string given = "talvenor: --index " + std::string(answer) + ": ";
+  int number = 0;
+  const bool digits = !answer.empty() && answer.find_first_not_of("0123456789") == std::string_view::npos;
+  if (digits) {
+    number = parse_index_answer(answer);
+    if (number < 1 || number > fields.count) number = 0;
+  } else {
+    for (int i = 1; i <= fields.count && number == 0; ++i)
+      if (same_ignoring_case(fields.field(i).name, answer)) number = i;
+  }
+  if (number == 0)
+    throw ProgramStop{kExitUsage, given + "no field of that " + (digits ? "number" : "name") + "; " +
+                                      fields_that_can_be_the_key(fields)};
+  const FieldDescriptor& f = fields.field(number);
+  if (!can_be_index_field(f))
+    throw ProgramStop{kExitUsage, given + f.name + " is a " + field_type(f).name +
+                                      " field, which cannot be the key; " +
+                                      fields_that_can_be_the_key(fields)};
+  return number;
+}
+
 int choose_index_field(Console& console, const FieldTable& fields, int row) {
   bool any = false;
   for (int i = 1; i <= fields.count; ++i) any = any || can_be_index_field(fields.field(i));

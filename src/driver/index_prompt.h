@@ -16,4 +16,10 @@ int parse_index_answer(std::string_view answer);
 // next row and ends the run with status 1.
 int choose_index_field(Console& console, const FieldTable& fields, int row);
 
+// The field that `--index ANSWER` names: by its number (digits) or by its
+// name in any letter case. Ends the run with status 2, and a message that
+// names the fields that can be the key, when no field is named so or the one
+// named cannot be the key.
+int index_field_named(const FieldTable& fields, std::string_view answer);
+
 }  // namespace talvenor

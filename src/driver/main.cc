@@ -50,7 +50,22 @@ RunResult run_on_standard_streams(const CommandLine& command) {
   else display = std::make_unique<LogDisplay>(terminal);
 
   Console console(terminal, *display);
-  RunResult result = run_talvenor(console, command.operands, ".", command.target);
+  RunOptions options;
+  options.target = command.target;
+  options.program_only = command.program_only;
+  options.index_field = command.index_field;
+  RunResult result;
+  if (command.operands.empty()) result = run_talvenor(console, {}, ".", options);
+  // One program for each name, in order; the status is the highest, and a
+  // signal ends them all.
+  for (const std::string& operand : command.operands) {
+    const NamedDatabase named = split_database_operand(operand);
+    const RunResult run = run_talvenor(console, {named.name}, named.directory, options);
+    if (run.status > result.status) result.status = run.status;
+    if (!run.message.empty())
+      result.message += (result.message.empty() ? "" : "\n") + run.message;
+    if (run.status > 128) break;
+  }
   console.finish();
   terminal.flush();
   return result;

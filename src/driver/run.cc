@@ -4,6 +4,7 @@
 
 #include "console/exit_status.h"
 #include "console/program_stop.h"
+#include "driver/companion_files.h"
 #include "driver/compatibility_notes.h"
 #include "driver/index_prompt.h"
 #include "driver/program_file.h"
@@ -13,25 +14,42 @@
 
 namespace talvenor {
 
+namespace {
+
+DbfDate date_of(std::time_t when) {
+  if (when == 0) when = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&when, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
 RunResult internal_error(const char* what) {
   return {kExitInternal, std::string("talvenor: internal error: ") + what};
 }
 
 RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
-                       const std::string& directory, const ProgramTarget& target) {
+                       const std::string& directory, const RunOptions& options) {
   try {
     DatabaseSelection selection = select_database(console, args, directory);
     Structure structure = read_structure(console, *selection.file, selection.names);
     selection.file.reset();
-    int index_field = choose_index_field(console, structure.fields, structure.last_row + 2);
+    const int index_field =
+        options.index_field.empty()
+            ? choose_index_field(console, structure.fields, structure.last_row + 2)
+            : index_field_named(structure.fields, options.index_field);
     // What the program file and the notes see of the table, worked out once.
     const ProgramView view = make_program_view(selection.names, selection.found_name,
                                                structure.header, structure.fields, index_field,
-                                               target);
+                                               options.target);
     generate_program_file(console, directory, view);
+    std::vector<std::string> lines = compatibility_notes(view);
+    if (!options.program_only)
+      for (std::string& line : write_companion_files(view, directory, date_of(options.now)))
+        lines.push_back(std::move(line));
     RunResult done;
-    for (const std::string& note : compatibility_notes(view))
-      done.message += (done.message.empty() ? "" : "\n") + note;
+    for (const std::string& line : lines) done.message += (done.message.empty() ? "" : "\n") + line;
     return done;
   } catch (const ProgramStop& stop) {
     return {stop.status, stop.message};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "generator/printed_field.h"
 
@@ -50,10 +52,6 @@ class Expressions {
  public:
   explicit Expressions(std::string& form) : form_(form) {}
 
-  bool fit(std::string_view a, std::string_view b) const {
-    return count_ + 2 <= kMaxExpressions && used_ + a.size() + b.size() + 2 <= kTextsSize;
-  }
-
   unsigned add(std::string_view text) {
     const std::size_t length = text.size() + 1;
     put_word(form_, kLengthsAt + 2 * static_cast<std::size_t>(count_), static_cast<unsigned>(length));
@@ -81,26 +79,58 @@ std::string report_form(const ProgramView& view) {
   Expressions expressions(form);
   const unsigned title = expressions.add(view.names.database);
 
-  int room = kPageWidth - kLeftMargin - kRightMargin;
-  int columns = 0;
-  for (int i = 1; i <= view.field_count() && columns < kMaxColumns; ++i) {
-    const std::optional<PrintedField> printed = printed_field(view, i);
+  // The fields the form may print, each with its column's width.
+  struct Candidate {
+    int field;
+    PrintedField printed;
+    int width;
+    bool chosen = false;
+  };
+  std::vector<Candidate> candidates;
+  for (int i = 1; i <= view.field_count(); ++i) {
+    std::optional<PrintedField> printed = printed_field(view, i);
     if (!printed) continue;
-    const std::string_view heading = view.field(i).name;
-    const int width = std::max(printed->width, static_cast<int>(heading.size()));
-    // A blank stands between two columns.
-    const int places = width + (columns > 0 ? 1 : 0);
-    if (places > room) continue;
-    if (!expressions.fit(printed->value, heading)) break;
+    const int width = std::max(printed->width, static_cast<int>(std::strlen(view.field(i).name)));
+    candidates.push_back({i, *printed, width});
+  }
+  // The columns, in field order: first the numbers the report totals, in at
+  // most half of the page, then the other fields in what is left, then any
+  // number that still fits. A field too wide for what is left is passed
+  // over, and a narrower one after it still taken; a blank stands between
+  // two columns, and the form holds at most 24 columns and 1440 bytes of
+  // expressions.
+  const int room = kPageWidth - kLeftMargin - kRightMargin;
+  int used = 0;
+  int columns = 0;
+  std::size_t texts = view.names.database.size() + 1;
+  const auto choose = [&](bool totalled, int within) {
+    for (Candidate& c : candidates) {
+      if (c.chosen || c.printed.totalled != totalled) continue;
+      const int places = c.width + (columns > 0 ? 1 : 0);
+      const std::size_t text = c.printed.value.size() + std::strlen(view.field(c.field).name) + 2;
+      if (used + places > within || columns == kMaxColumns || texts + text > kTextsSize ||
+          1 + 2 * (columns + 1) > kMaxExpressions)
+        continue;
+      c.chosen = true;
+      used += places;
+      texts += text;
+      ++columns;
+    }
+  };
+  choose(true, room / 2);
+  choose(false, room);
+  choose(true, room);
 
-    ++columns;
-    const std::size_t at = kColumnsAt + kColumnSize * static_cast<std::size_t>(columns);
-    put_word(form, at + kColumnWidth, static_cast<unsigned>(width));
-    form[at + kColumnTotalled] = printed->totalled ? 'Y' : 'N';
-    put_word(form, at + kColumnDecimals, static_cast<unsigned>(printed->decimals));
-    put_word(form, at + kColumnContents, expressions.add(printed->value));
-    put_word(form, at + kColumnHeading, expressions.add(heading));
-    room -= places;
+  int column = 0;
+  for (const Candidate& c : candidates) {
+    if (!c.chosen) continue;
+    ++column;
+    const std::size_t at = kColumnsAt + kColumnSize * static_cast<std::size_t>(column);
+    put_word(form, at + kColumnWidth, static_cast<unsigned>(c.width));
+    form[at + kColumnTotalled] = c.printed.totalled ? 'Y' : 'N';
+    put_word(form, at + kColumnDecimals, static_cast<unsigned>(c.printed.decimals));
+    put_word(form, at + kColumnContents, expressions.add(c.printed.value));
+    put_word(form, at + kColumnHeading, expressions.add(view.field(c.field).name));
   }
   put_word(form, kExpressionEndAt, static_cast<unsigned>(expressions.used()));
 

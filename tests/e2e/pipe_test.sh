@@ -23,8 +23,14 @@ check "no escape codes in the log" bash -c "! grep -q $'\e' out.log"
 check "the prompt and the field" has_line out.log $'\t\t     Enter dbf III Name => |        |'
 check "the title" has_line out.log $'\t\t***  Structure of database CUSTOMER.DBF ***'
 check "the complete message" grep -qF $'\t\tTalvenor Complete   => CUSTOMER.PRG ' out.log
-check "nothing on standard error" [ ! -s err.log ]
+check "standard error names the companion files written" has_line err.log \
+  "talvenor: written beside CUSTOMER.PRG: CUSTOMER.FRM, CUSTOMER.LBL, TALVENOR.DBF"
 check "the program file matches the golden file" cmp -s CUSTOMER.PRG "$source_dir/tests/golden/CUSTOMER.PRG"
+check "the report form matches the golden file" cmp -s CUSTOMER.FRM "$source_dir/tests/golden/CUSTOMER.FRM"
+check "the label form matches the golden file" cmp -s CUSTOMER.LBL "$source_dir/tests/golden/CUSTOMER.LBL"
+# The template is the golden one but for its date of last update, today's.
+check "the template matches the golden file, dated today" \
+  cmp -s <(tail -c +5 TALVENOR.DBF) <(tail -c +5 "$source_dir/tests/golden/TALVENOR.DBF")
 check "the database is untouched" cmp -s CUSTOMER.DBF "$source_dir/examples/CUSTOMER.DBF"
 
 # The input ends at the index prompt: one line on standard error, status 1.
@@ -61,6 +67,8 @@ cat > expected.err <<'EOF'
 talvenor: ORDERS.DBF is a Visual FoxPro table: dBASE III Plus cannot open it
 talvenor: ORDERS.DBF keeps its memos in ORDERS.FPT: ORDERS.PRG looks for ORDERS.DBT and, not finding it, ends as soon as it starts
 talvenor: field 2 AMOUNT has type F, which dBASE III Plus does not know
+talvenor: written beside ORDERS.PRG: ORDERS.FRM, ORDERS.LBL
+talvenor: kept as they were: TALVENOR.DBF
 EOF
 check "its notes on standard error, after the run" cmp -s err.log expected.err
 check "its notes not in the log" bash -c "! grep -q talvenor: out.log"
@@ -74,7 +82,7 @@ check "nothing on standard error for it" [ ! -s err.log ]
 # Help and version say their piece and draw nothing.
 "$talvenor" --help > out.log < /dev/null
 check "--help exits 0" [ $? -eq 0 ]
-check "--help starts with the usage" has_line out.log "Usage: talvenor [--harbour] [NAME]"
+check "--help starts with the usage" has_line out.log "Usage: talvenor [OPTION]... [NAME]..."
 "$talvenor" --version > out.log < /dev/null
 check "--version exits 0" [ $? -eq 0 ]
 check "--version names the program" grep -q '^talvenor Version ' out.log

@@ -45,7 +45,7 @@ start() {
   new_server
   rm -f "$work/status" "$work/stty.before" "$work/stty.after"
   tmux -L "$socket" new-session -d -x "$cols" -y "$rows" -c "$work" \
-    "stty -g > stty.before; $talvenor $1; echo \$? > status; stty -g > stty.after; echo MARK; sleep 600"
+    "stty -g > stty.before; $talvenor --program-only $1; echo \$? > status; stty -g > stty.after; echo MARK; sleep 600"
 }
 screen() { tmux -L "$socket" capture-pane -p -t 0 "$@"; }
 row() { screen | sed -n "$(($1 + 1))p"; }

@@ -11,6 +11,7 @@ from harness import ENTER, Step, main_menu
 
 NAME = "EMPTY"
 INDEX = 1                      # TAG
+OPTIONS = ["--program-only"]   # no report and label forms: their absence is tried
 MENU = main_menu(memo_fields=False)
 
 FIELDS = [

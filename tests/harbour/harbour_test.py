@@ -1,28 +1,31 @@
 """Runs one database's Harbour end-to-end test.
 
-Usage: python3 harbour_test.py CASE TALVENOR SOURCE_DIR HBMK2
+Usage: python3 harbour_test.py CASE TALVENOR SOURCE_DIR
 
 CASE names tests/harbour/CASE_case.py, which has NAME (the database), INDEX
 (the index field typed at talvenor's prompt), perhaps OPTIONS (talvenor's
 options beside --harbour), build(test, source_dir) to write the database
 into the test's folder, and run(test) with its steps.
 Exit status 0 when every check held, 1 when one did not, and 77 (skipped)
-when hbmk2 is not there: Harbour is not in every build environment.
+when hbmk2 is not on PATH as the test runs: Harbour is not in every build
+environment, and may be installed after the build tree was made.
 """
 
 import importlib
 import os
+import shutil
 import sys
 
 SKIPPED = 77
 
 
 def main(argv):
-    case, talvenor, source_dir, hbmk2 = argv[1:5]
+    case, talvenor, source_dir = argv[1:4]
     talvenor, source_dir = os.path.abspath(talvenor), os.path.abspath(source_dir)
-    if not hbmk2 or hbmk2.endswith("NOTFOUND") or not os.access(hbmk2, os.X_OK):
-        print("skipped: hbmk2 (Harbour) was not found on PATH when the build was "
-              "configured, so harbour.%s cannot compile the generated program" % case)
+    hbmk2 = shutil.which("hbmk2")
+    if hbmk2 is None:
+        print("skipped: hbmk2 (Harbour) is not on PATH, so harbour.%s cannot compile "
+              "the generated program" % case)
         return SKIPPED
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import harness
