@@ -109,30 +109,40 @@ def show(rows):
     return "\n".join("%2d|%s" % (n, row) for n, row in enumerate(rows))
 
 
+# tmux and sleep as the test finds them, whatever PATH the program is given.
+TMUX = shutil.which("tmux") or "tmux"
+SLEEP = shutil.which("sleep") or "sleep"
+
+
 class Program:
     """The compiled program running in a tmux server of its own (its socket
     in the work folder), so tests running side by side never meet; in a
     terminal of COLUMNS x ROWS unless told otherwise, in the test's folder
-    unless told another."""
+    unless told another; with the stand-in printer first on PATH, or with
+    no printer at all (PATH without a folder that holds an lpr)."""
 
     serial = 0
 
-    def __init__(self, test, columns=COLUMNS, rows=ROWS, folder=None, command_prefix=""):
+    def __init__(self, test, columns=COLUMNS, rows=ROWS, folder=None, command_prefix="",
+                 printer=True):
         self.test = test
         self.rows_count = rows
         Program.serial += 1
         self.socket = os.path.join(test.work, "tmux-%d" % Program.serial)
-        env = dict(os.environ, PATH=test.bin + os.pathsep + os.environ["PATH"],
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        path = [folder for folder in os.environ["PATH"].split(os.pathsep)
+                if not os.path.exists(os.path.join(folder, "lpr"))]
+        if printer:
+            path.insert(0, test.bin)
+        env = dict(os.environ, PATH=os.pathsep.join(path), LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("TMUX", None)
         folder = folder or test.work
         program = os.path.join(test.work, test.name)
         self._tmux("new-session", "-d", "-s", "run", "-x", str(columns), "-y", str(rows),
-                   "-c", folder, "%s%s; echo EXIT=$?; sleep 600" % (command_prefix, program),
+                   "-c", folder, "%s%s; echo EXIT=$?; %s 600" % (command_prefix, program, SLEEP),
                    env=env)
 
     def _tmux(self, *args, env=None):
-        return subprocess.run(["tmux", "-f", "/dev/null", "-S", self.socket] + list(args),
+        return subprocess.run([TMUX, "-f", "/dev/null", "-S", self.socket] + list(args),
                               env=env, check=True, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True).stdout
 
@@ -276,8 +286,8 @@ class HarbourTest:
                           % (name, run.returncode, run.stdout))
         self.log("ok: hbmk2 %s.PRG" % name)
 
-    def program(self, columns=COLUMNS, rows=ROWS, folder=None, command_prefix=""):
-        program = Program(self, columns, rows, folder, command_prefix)
+    def program(self, columns=COLUMNS, rows=ROWS, folder=None, command_prefix="", printer=True):
+        program = Program(self, columns, rows, folder, command_prefix, printer)
         self.programs.append(program)
         return program
 

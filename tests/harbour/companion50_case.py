@@ -1,0 +1,70 @@
+"""The fifty-field database with the report and label forms Talvenor wrote
+for it: the report prints both records under their field names, the
+numbers totalled, in the columns that fit; the labels one a record; and
+"Create New Database Shell" makes the fifty fields anew."""
+
+import os
+
+import alltypes_case
+from companion_case import fields_of, from_title
+from harness import ENTER, FileHas, Step
+
+NAME = alltypes_case.NAME
+INDEX = alltypes_case.INDEX
+MENU = alltypes_case.MENU
+
+PRINT_STEPS = [
+    Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
+                                    FileHas("PRINTED.TXT", b"*** Total ***")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
+    Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
+    Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
+    Step("Quit", ["Q"], see=["EXIT="]),
+]
+# The report from its title on: the records in index order; the blank
+# numbers and date as the engine shows them.
+REPORT = (
+    "                                        ALLTYPES\n"
+    "        \n"
+    "        ITEMNO   QTY    PRICE RATIO FRACTION ORDERED    PAID X ZIP   STATE COUNT\n"
+    "        \n"
+    "        \n"
+    "        A00001     7    99.99 0.000  0.00000   /  /     F                      0\n"
+    "        A00002     5    12.50 0.000  0.00000 02/29/2024 T                      0\n"
+    "        *** Total ***\n"
+    "                  12   112.49 0.000  0.00000                                   0\n")
+# The labels: ITEMNO, REMARKTEXT, X, ZIP and STATE, the blank ones closed up.
+LABELS = "A00001\nFirst item\n\n\n\n\nA00002\nSecond item\n\n\n\n\n"
+SAMPLE = ("*" * 35 + "\n") * 5 + "\n"
+NEW_DATABASE = [
+    Step("Enter: asked to make a new one", [ENTER], see=[(24, "Create New Database Shell")]),
+    Step("made: an empty form", ["Y"], see=[MENU, (10, "NOTES       : (memo empty)")]),
+    Step("Quit", ["Q"], see=["EXIT="]),
+]
+
+
+def build(test, source_dir):
+    alltypes_case.build(test, source_dir)
+
+
+def run(test):
+    with test.program() as program:
+        program.wait("start", see=[MENU, (2, "ITEMNO      : A00001")])
+        program.steps(PRINT_STEPS)
+        program.expect_exit(0)
+    printed = test.read_bytes("PRINTED.TXT").decode("latin-1")
+    test.expect("the report and the labels printed", from_title(printed, "ALLTYPES"),
+                REPORT + SAMPLE + LABELS)
+
+    structure = fields_of(test.path("ALLTYPES.DBF"))
+    os.mkdir(test.path("away"))
+    for name in ("ALLTYPES.DBF", "ALLTYPES.DBT", "ALLTYPES.NTX"):
+        os.rename(test.path(name), test.path(os.path.join("away", name)))
+    with test.program() as program:
+        program.wait("start without the database", see=[(24, "Warning The DBF File is MISSING")])
+        program.steps(NEW_DATABASE)
+        program.expect_exit(0)
+    test.expect("the new table's fields, as python3-dbf reads them",
+                fields_of(test.path("ALLTYPES.DBF")), structure)
+    test.expect("the new table is empty", test.records(), [])

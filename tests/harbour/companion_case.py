@@ -1,0 +1,123 @@
+"""The sample database with the files Talvenor writes beside its program:
+Report prints the report form it wrote (every live record under the field
+names, the numbers totalled), Label its label form (one label a record),
+both into the stand-in printer and, with no printer on PATH, into
+CUSTOMER.PRN; then, the database moved away, "Create New Database Shell"
+fills the TALVENOR.DBF it wrote and makes an empty table of the same
+fields."""
+
+import os
+import shutil
+
+import dbf
+
+from harness import ENTER, FileHas, Step, main_menu
+
+NAME = "CUSTOMER"
+INDEX = 1                      # CUSTNO
+MENU = main_menu(memo_fields=True)
+
+PRINT_STEPS = [
+    Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
+                                    FileHas("PRINTED.TXT", b"*** Total ***")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
+    Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
+    Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
+    Step("Quit", ["Q"], see=["EXIT="]),
+]
+REPORT_WITHOUT_PRINTER = [
+    Step("Report with no printer", ["U", "R"],
+         see=[(24, "No printer: the report is in CUSTOMER.PRN")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["No printer"]),
+]
+LABELS_WITHOUT_PRINTER = [
+    Step("Label with no printer: no sample, the labels", ["U", "L"],
+         see=[(24, "No printer: the labels are in CUSTOMER.PRN")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["No printer"]),
+    Step("Quit", ["Q"], see=["EXIT="]),
+]
+NEW_DATABASE = [
+    Step("Enter: asked to make a new one", [ENTER], see=[(24, "Create New Database Shell")]),
+    Step("made: an empty form", ["Y"], see=[MENU, (14, "NOTES       : (memo empty)")]),
+    Step("Quit", ["Q"], see=["EXIT="]),
+]
+
+# The report from its title on (above it: the page number and today's
+# date): the live records in index order, C00104 being deleted.
+REPORT = (
+    "                                        CUSTOMER\n"
+    "        \n"
+    "        CUSTNO NAME                           STATE ZIP           BALANCE CREDIT\n"
+    "        \n"
+    "        \n"
+    "        C00101 Marta Quillfeather             OR    97999         1234.50   5000\n"
+    "        C00102 Tobias Wrenfield               VT    05999            0.00   2500\n"
+    "        C00103 Ilse Marrow                    ME    04999          -45.25   1000\n"
+    "        C00105 Ruth Ashcombe                  OH    44999-0105   98765.43  99999\n"
+    "        C00106 Emil Thistlewood               WA    98999           12.00      0\n"
+    "        *** Total ***\n"
+    "                                                                 99966.68 108499\n")
+# The labels: the first five character fields, a blank one closed up.
+LABELS = (
+    "C00101\nMarta Quillfeather\nQuillfeather Stationers\n12 Lantern Row\nBrookhollow\n\n"
+    "C00102\nTobias Wrenfield\nWrenfield & Daughters\n408 Millstone Ave\nCedar Gap\n\n"
+    "C00103\nIlse Marrow\nMarrowgate Tile Co.\n77 Foundry Lane\nPort Easley\n\n"
+    "C00105\nRuth Ashcombe\nAshcombe Bindery\n2290 Vellum St\nNew Tarrow\n\n"
+    "C00106\nEmil Thistlewood\n9 Orchard Ct\nFennick\n\n\n")
+SAMPLE = ("*" * 35 + "\n") * 5 + "\n"
+
+
+def build(test, source_dir):
+    for name in ("CUSTOMER.DBF", "CUSTOMER.DBT"):
+        shutil.copy(os.path.join(source_dir, "examples", name), test.path(name))
+
+
+def fields_of(path):
+    """The fields, names, types and sizes, as python3-dbf reads them."""
+    table = dbf.Table(path)
+    table.open(dbf.READ_ONLY)
+    try:
+        return table.structure()
+    finally:
+        table.close()
+
+
+def from_title(printed, title="CUSTOMER"):
+    """What was printed from the report's title line on."""
+    at = printed.index(title + "\n")
+    return printed[printed.rindex("\n", 0, at) + 1:]
+
+
+def run(test):
+    for name in ("CUSTOMER.FRM", "CUSTOMER.LBL", "TALVENOR.DBF"):
+        test.expect("%s written beside the program" % name, test.exists(name), True)
+    with test.program() as program:
+        program.wait("start", see=[MENU, (2, "CUSTNO      : C00101")])
+        program.steps(PRINT_STEPS)
+        program.expect_exit(0)
+    printed = test.read_bytes("PRINTED.TXT").decode("latin-1")
+    test.expect("the report and the labels printed", from_title(printed),
+                REPORT + SAMPLE + LABELS)
+
+    with test.program(printer=False) as program:
+        program.wait("start", see=[MENU, (2, "CUSTNO      : C00101")])
+        program.steps(REPORT_WITHOUT_PRINTER)
+        test.expect("the report in CUSTOMER.PRN",
+                    from_title(test.read_bytes("CUSTOMER.PRN").decode("latin-1")), REPORT + "\x1a")
+        program.steps(LABELS_WITHOUT_PRINTER)
+        program.expect_exit(0)
+    test.expect("the labels in CUSTOMER.PRN, in place of the report",
+                test.read_bytes("CUSTOMER.PRN").decode("latin-1"), LABELS + "\x1a")
+
+    structure = fields_of(test.path("CUSTOMER.DBF"))
+    os.mkdir(test.path("away"))
+    for name in ("CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NTX"):
+        os.rename(test.path(name), test.path(os.path.join("away", name)))
+    with test.program() as program:
+        program.wait("start without the database", see=[(24, "Warning The DBF File is MISSING")])
+        program.steps(NEW_DATABASE)
+        program.expect_exit(0)
+    test.expect("the new table's fields, as python3-dbf reads them",
+                fields_of(test.path("CUSTOMER.DBF")), structure)
+    test.expect("the new table is empty", test.records(), [])
