@@ -7,9 +7,10 @@ Standard library only; the output is byte-for-byte deterministic.  Each file
 holds a header, the field descriptors, the terminator and the end-of-file
 mark, and no records: Talvenor reads the structure and nothing else.
 
-The files are written by dbf_header.py: version 0x03, the fixed date
-1988-06-15, record count 0; header byte 29 (the language driver, which names
-the code page) 0, but where LANGUAGE_DRIVERS says another.
+The files are written by dbf_header.py: version 0x03 (but where VERSIONS
+says another), the fixed date 1988-06-15, record count 0; header byte 29
+(the language driver, which names the code page) 0, but where
+LANGUAGE_DRIVERS says another.
 
 The golden cases CUSTOMER (examples/CUSTOMER.DBF) and LIBRARY
 (tests/fixtures/LIBRARY.DBF) use files made elsewhere; this script writes the
@@ -106,7 +107,17 @@ DATABASES["KUNDEN"] = [
     ("UMSATZ",  "N", 10, 2),
     ("NOTIZEN", "M", 10, 0),
 ]
-LANGUAGE_DRIVERS = {"KUNDEN": 0x10}
+# A FoxPro 2 table with its memos in VISITS.FPT, its text in cp1252 (byte 29
+# = 0x03): Harbour's program opens it with DBFCDX and keeps its index in
+# VISITS.CDX.  Index field 1.
+DATABASES["VISITS"] = [
+    ("VISITOR", "C", 20, 0),
+    ("ARRIVED", "D",  8, 0),
+    ("ROOM",    "N",  4, 0),
+    ("NOTES",   "M", 10, 0),
+]
+LANGUAGE_DRIVERS = {"KUNDEN": 0x10, "VISITS": 0x03}
+VERSIONS = {"VISITS": dbf_header.FOXPRO_MEMO}
 
 # Twenty-one fields, indexed on the last, which stands alone at the top of
 # the second form column.  Index field 21.
@@ -143,7 +154,7 @@ def main(argv):
         assert len(database) <= 8 and database == database.upper()
         assert len(fields) <= 50
         path = os.path.join(outdir, database + ".DBF")
-        data = bytearray(dbf_header.table(fields))
+        data = bytearray(dbf_header.table(fields, version=VERSIONS.get(database, dbf_header.DBASE_III)))
         data[29] = LANGUAGE_DRIVERS.get(database, 0)
         data = bytes(data)
         with open(path, "wb") as f:

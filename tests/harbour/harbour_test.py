@@ -4,11 +4,14 @@ Usage: python3 harbour_test.py CASE TALVENOR SOURCE_DIR
 
 CASE names tests/harbour/CASE_case.py, which has NAME (the database), INDEX
 (the index field typed at talvenor's prompt), perhaps OPTIONS (talvenor's
-options beside --harbour), build(test, source_dir) to write the database
-into the test's folder, and run(test) with its steps.
+options beside --harbour), LIBRARIES (the hbmk2 files of the Harbour
+libraries it links, such as hbnetio.hbc) and NEEDS (the programs it runs,
+such as Harbour's NETIO server), build(test, source_dir) to write the
+database into the test's folder, and run(test) with its steps.
 Exit status 0 when every check held, 1 when one did not, and 77 (skipped)
-when hbmk2 is not on PATH as the test runs: Harbour is not in every build
-environment, and may be installed after the build tree was made.
+when hbmk2 or a program the case needs is not on PATH as the test runs:
+Harbour is not in every build environment, and may be installed after the
+build tree was made.
 """
 
 import importlib
@@ -30,11 +33,15 @@ def main(argv):
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import harness
     module = importlib.import_module(case + "_case")
+    for needed in getattr(module, "NEEDS", ()):
+        if shutil.which(needed) is None:
+            print("skipped: %s is not on PATH, so harbour.%s cannot run" % (needed, case))
+            return SKIPPED
     test = harness.HarbourTest(module.NAME, talvenor, hbmk2)
     try:
         module.build(test, source_dir)
         test.generate(module.INDEX, getattr(module, "OPTIONS", ()))
-        test.compile()
+        test.compile(getattr(module, "LIBRARIES", ()))
         module.run(test)
     except harness.Failure as failure:
         print("FAIL: %s\n(the test's files are kept in %s)" % (failure, test.work))

@@ -61,6 +61,14 @@ class RowIs:
         return "row %d is %r" % (self.row, self.text)
 
 
+class MenuWaits(RowIs):
+    """The menu on row 23 with the message line empty below it: the program
+    waits for a choice, and no message waits for a key."""
+
+    def __repr__(self):
+        return "row %d is %r, row 24 empty" % (self.row, self.text)
+
+
 class FileHas:
     """A file in the work folder that must hold `text` (bytes)."""
 
@@ -88,6 +96,8 @@ def _holds(rows, see, gone, work):
     for expected in see:
         if isinstance(expected, RowIs):
             if rows[expected.row].strip() != expected.text.strip():
+                return False
+            if isinstance(expected, MenuWaits) and rows[24].strip():
                 return False
         elif isinstance(expected, FileHas):
             try:
@@ -151,6 +161,11 @@ class Program:
         rows = text.split("\n")[:self.rows_count]
         return rows + [""] * (max(ROWS, self.rows_count) - len(rows))
 
+    def cursor(self):
+        """The cursor's place on the screen, as (row, column)."""
+        x, y = self._tmux("display-message", "-p", "-t", "run", "#{cursor_x} #{cursor_y}").split()
+        return int(y), int(x)
+
     def pid(self):
         """The program's process: the one child of the pane's shell."""
         shell = self._tmux("display-message", "-p", "-t", "run", "#{pane_pid}").strip()
@@ -212,7 +227,7 @@ class Program:
         self.test.log("ok: exit status %d" % status)
 
     def close(self):
-        subprocess.run(["tmux", "-S", self.socket, "kill-server"],
+        subprocess.run([TMUX, "-S", self.socket, "kill-server"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def __enter__(self):
@@ -275,10 +290,10 @@ class HarbourTest:
                              run.stderr.decode(errors="replace")))
         self.log("ok: talvenor --harbour %s" % name)
 
-    def compile(self):
-        """hbmk2 NAME.PRG: no error, no warning, the program made."""
+    def compile(self, libraries=()):
+        """hbmk2 NAME.PRG [LIBRARIES]: no error, no warning, the program made."""
         name = self.name
-        run = subprocess.run([self.hbmk2, name + ".PRG"], cwd=self.work,
+        run = subprocess.run([self.hbmk2, name + ".PRG"] + list(libraries), cwd=self.work,
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0 or re.search("warning", run.stdout, re.IGNORECASE) \
                 or not self.exists(name):
@@ -297,12 +312,12 @@ class HarbourTest:
 
     # The database read back.
 
-    def records(self):
-        """The table's records as python3-dbf reads them: for each, the
-        deletion flag and a dict of field name (upper case) to value, C
-        values without their trailing blanks, dBASE III memo texts up to
-        their end mark."""
-        name = self.name + ".DBF"
+    def records(self, name=None):
+        """The table's records (or those of the table `name`, a path in the
+        work folder) as python3-dbf reads them: for each, the deletion flag
+        and a dict of field name (upper case) to value, C values without
+        their trailing blanks, dBASE III memo texts up to their end mark."""
+        name = name or self.name + ".DBF"
         dbt_memos = self.read_bytes(name)[0] == dbf_header.DBASE_III_MEMO
         table = dbf.Table(self.path(name))
         table.open(dbf.READ_ONLY)
@@ -352,16 +367,20 @@ class HarbourTest:
 
     def expect_records(self, expected):
         """The whole table, record by record in file order."""
-        got = self.records()
+        self.expect_records_of(self.name + ".DBF", expected)
+
+    def expect_records_of(self, name, expected):
+        """The whole table `name` (a path in the work folder), record by record."""
+        got = self.records(name)
         if got != expected:
-            lines = ["%s.DBF: the records differ" % self.name]
+            lines = ["%s: the records differ" % name]
             for n in range(max(len(got), len(expected))):
                 g = got[n] if n < len(got) else None
                 e = expected[n] if n < len(expected) else None
                 if g != e:
                     lines.append("record %d:\n  expected %r\n       got %r" % (n + 1, e, g))
             raise Failure("\n".join(lines))
-        self.log("ok: %s.DBF holds the %d records expected" % (self.name, len(got)))
+        self.log("ok: %s holds the %d records expected" % (name, len(got)))
 
 
 def live(records):
@@ -401,5 +420,5 @@ MAIN_MENU = "| Quit | Add | Edit | Delete | Seek | Top | Next | Back | Last | Ut
 
 
 def main_menu(memo_fields):
-    return RowIs(23, MAIN_MENU + " Memo" if memo_fields else MAIN_MENU)
+    return MenuWaits(23, MAIN_MENU + " Memo" if memo_fields else MAIN_MENU)
 
