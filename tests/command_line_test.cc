@@ -66,6 +66,9 @@ TEST(CommandLine, EachGivesItsActionOperandsAndMessage) {
       {{"--help", "--frobnicate"}, Action::Misused, {}, "talvenor: unknown option '--frobnicate'"},
       {{"--help=yes"}, Action::Misused, {}, "talvenor: option '--help' takes no argument"},
       {{"--vers=1"}, Action::Misused, {}, "talvenor: option '--vers' takes no argument"},
+      // An abbreviation of two options is neither.
+      {{"--h"}, Action::Misused, {}, "talvenor: option '--h' is ambiguous (--help, --harbour)"},
+      {{"--shared=yes"}, Action::Misused, {}, "talvenor: option '--shared' takes no argument"},
   };
   for (const Case& c : cases) {
     std::string what = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
@@ -117,6 +120,55 @@ TEST(CommandLine, IndexCodePageAndProgramOnly) {
             "cp1251, cp1252, ... or a Harbour module such as PL852)");
   EXPECT_EQ(parse({"--codepage", "cp863"}).message,
             "talvenor: --codepage cp863: Harbour has no code page module for it");
+}
+
+// --shared shares the table; --netio reaches it through a NETIO server,
+// which only Harbour's programs can, so it chooses Harbour's dialect too.
+// The host goes into the program's text: only a name or an address is taken.
+TEST(CommandLine, SharedAndNetio) {
+  CommandLine shared = parse({"--shared", "shop"});
+  EXPECT_TRUE(shared.target.shared);
+  EXPECT_EQ(shared.target.dialect, &kDbaseDialect);
+  EXPECT_FALSE(shared.target.netio.has_value());
+  EXPECT_FALSE(parse({"shop"}).target.shared);
+
+  const struct {
+    const char* address;
+    const char* host;  // nullptr: refused
+    int port;
+  } cases[] = {
+      {"192.168.1.10", "192.168.1.10", 2941},
+      {"files.example.org:3000", "files.example.org", 3000},
+      {"server:1", "server", 1},
+      {"server:65535", "server", 65535},
+      {"server:65536", nullptr, 0},
+      {"server:0", nullptr, 0},
+      {"server:", nullptr, 0},
+      {":2941", nullptr, 0},
+      {"", nullptr, 0},
+      {"server:29x1", nullptr, 0},
+      {"ser\"ver", nullptr, 0},
+      {"a b", nullptr, 0},
+      {"[::1]:2941", nullptr, 0},
+      {"0123456789012345678901234567890123456789", "0123456789012345678901234567890123456789", 2941},
+      {"01234567890123456789012345678901234567890", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    CommandLine got = parse({"--netio", c.address, "shop"});
+    if (c.host == nullptr) {
+      EXPECT_EQ(got.action, Action::Misused) << c.address;
+      EXPECT_EQ(got.message, std::string("talvenor: --netio ") + c.address +
+                                 ": not a server's address (host or host:port, such as "
+                                 "192.168.1.10:2941)");
+      continue;
+    }
+    EXPECT_EQ(got.action, Action::Run) << c.address;
+    ASSERT_TRUE(got.target.netio.has_value()) << c.address;
+    EXPECT_EQ(got.target.netio->host, c.host);
+    EXPECT_EQ(got.target.netio->port, c.port) << c.address;
+    EXPECT_TRUE(got.target.shared) << c.address;
+    EXPECT_EQ(got.target.dialect, &kHarbourDialect) << c.address;
+  }
 }
 
 // A name from the command line may name its folder, and the file's

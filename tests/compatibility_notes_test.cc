@@ -208,6 +208,26 @@ TEST(CompatibilityNotes, TheCodePageWhereTheHeaderNamesNoneHarbourHas) {
             Lines{});
 }
 
+// The program that reaches its table through a NETIO server says how it is
+// built and where the table goes.
+TEST(CompatibilityNotes, TheProgramOfANetioServer) {
+  TableHeader header;
+  header.language = 0x01;
+  ProgramTarget target;
+  target.dialect = &kHarbourDialect;
+  target.netio = NetioAddress{"files.example.org", 3000};
+  EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), "orders.dbf", header,
+                                                  kPlain, 1, target)),
+            Lines{"talvenor: ORDERS.PRG finds ORDERS.DBF on the NETIO server "
+                  "files.example.org:3000: build it with hbmk2 ORDERS.PRG hbnetio.hbc, and keep "
+                  "the table, its memo file and talvenor.dbf in the server's folder"});
+  target.netio.reset();
+  target.shared = true;
+  EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), "orders.dbf", header,
+                                                  kPlain, 1, target)),
+            Lines{});
+}
+
 TEST(CompatibilityNotes, NamesLongerThanADosFileName) {
   const struct {
     const char* database;

@@ -36,6 +36,12 @@ const GoldenCase kCases[] = {
     {"tests/golden/JOURNAL.DBF", "JOURNAL", "02"},
     {"tests/golden/KUNDEN.DBF", "KUNDEN", "01"},
     {"tests/golden/STOCK.DBF", "STOCK", "21"},
+    {"tests/golden/VISITS.DBF", "VISITS", "01"},
+};
+// The shared programs: a dBASE III table and a FoxPro one.
+const GoldenCase kSharedCases[] = {
+    {"examples/CUSTOMER.DBF", "CUSTOMER", "01"},
+    {"tests/golden/VISITS.DBF", "VISITS", "01"},
 };
 
 std::string source_path(const std::string& relative) {
@@ -102,8 +108,8 @@ std::time_t the_golden_date() {
 // Runs Talvenor on the database of `c` in a fresh directory and compares the
 // program file, and the report and label forms where it has them, with the
 // golden files of that database in `golden_dir`.
-void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const std::string& golden_dir,
-                           std::size_t separators) {
+void expect_golden_program(const GoldenCase& c, const ProgramTarget& target,
+                           const std::string& golden_dir, std::size_t separators) {
   SCOPED_TRACE(golden_dir + c.database_name);
   const std::string database = read_bytes(source_path(c.database_file));
   ASSERT_FALSE(database.empty()) << "cannot read " << c.database_file;
@@ -118,7 +124,7 @@ void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const st
 
   testing::ConsoleHarness harness(std::string(c.index_answer) + "\r");
   RunOptions options;
-  options.target.dialect = &dialect;
+  options.target = target;
   options.now = the_golden_date();
   RunResult result = run_talvenor(harness.console, {c.database_name}, dir.path(), options);
 
@@ -145,20 +151,56 @@ void expect_golden_program(const GoldenCase& c, const Dialect& dialect, const st
       << "TALVENOR.DBF differs from tests/golden/TALVENOR.DBF";
 }
 
+ProgramTarget target_of(const Dialect& dialect, bool shared = false) {
+  ProgramTarget target;
+  target.dialect = &dialect;
+  target.shared = shared;
+  return target;
+}
+
+// One separator before each procedure and function, before the generic
+// routines' comment and before the closing comment; in dBASE III Plus's
+// dialect one more, before the start code, which is no procedure there.
+std::size_t separators_of(const std::string& golden, const Dialect& dialect) {
+  return count_of(golden, "\r\nPROCEDURE ") + count_of(golden, "\r\nFUNCTION ") +
+         count_of(golden, "\r\n#pragma BEGINDUMP") + (&dialect == &kDbaseDialect ? 3 : 2);
+}
+
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
-  for (const GoldenCase& c : kCases) expect_golden_program(c, kDbaseDialect, "tests/golden/", 31);
+  for (const GoldenCase& c : kCases)
+    expect_golden_program(c, target_of(kDbaseDialect), "tests/golden/", 31);
 }
 
 // In Harbour's dialect the start code is a procedure too, databases with
-// memo fields have two more, and there are support functions: one separator
-// before each procedure and function, before the generic routines' comment
-// and before the closing comment.
+// memo fields have two more, and there are support functions.
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenHarbourProgramFile) {
   for (const GoldenCase& c : kCases) {
     const std::string golden = read_bytes(source_path(std::string("tests/golden/harbour/") +
                                                       c.database_name + ".PRG"));
-    expect_golden_program(c, kHarbourDialect, "tests/golden/harbour/",
-                          count_of(golden, "\r\nPROCEDURE ") + count_of(golden, "\r\nFUNCTION ") + 2);
+    expect_golden_program(c, target_of(kHarbourDialect), "tests/golden/harbour/",
+                          separators_of(golden, kHarbourDialect));
+  }
+}
+
+// The shared program, in both dialects and, in Harbour's, through a NETIO
+// server.
+TEST(GoldenProgram, TheSharedProgramsOfBothDialects) {
+  ProgramTarget netio = target_of(kHarbourDialect, true);
+  netio.netio = NetioAddress{"192.168.1.10", 2941};
+  const struct {
+    ProgramTarget target;
+    const char* golden_dir;
+  } targets[] = {
+      {target_of(kDbaseDialect, true), "tests/golden/shared/"},
+      {target_of(kHarbourDialect, true), "tests/golden/harbour/shared/"},
+      {netio, "tests/golden/harbour/netio/"},
+  };
+  for (const auto& t : targets) {
+    for (const GoldenCase& c : kSharedCases) {
+      const std::string golden =
+          read_bytes(source_path(std::string(t.golden_dir) + c.database_name + ".PRG"));
+      expect_golden_program(c, t.target, t.golden_dir, separators_of(golden, *t.target.dialect));
+    }
   }
 }
 

@@ -8,7 +8,16 @@ namespace talvenor {
 
 namespace {
 
-enum LongOption { kHelp = 'h', kVersion = 256, kHarbour, kCodePage, kIndex, kProgramOnly };
+enum LongOption {
+  kHelp = 'h',
+  kVersion = 256,
+  kHarbour,
+  kCodePage,
+  kIndex,
+  kProgramOnly,
+  kShared,
+  kNetio,
+};
 constexpr int kOperand = 1;
 
 const struct option kLongOptions[] = {
@@ -18,6 +27,8 @@ const struct option kLongOptions[] = {
     {"codepage", required_argument, nullptr, kCodePage},
     {"index", required_argument, nullptr, kIndex},
     {"program-only", no_argument, nullptr, kProgramOnly},
+    {"shared", no_argument, nullptr, kShared},
+    {"netio", required_argument, nullptr, kNetio},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -28,7 +39,48 @@ const struct option kLongOptions[] = {
 constexpr const char* kShortOptions = "-:h";
 
 bool takes_no_argument(int option) {
-  return option == kHelp || option == kVersion || option == kHarbour || option == kProgramOnly;
+  return option == kHelp || option == kVersion || option == kHarbour || option == kProgramOnly ||
+         option == kShared;
+}
+
+// The long options that begin with what the user wrote ("--h" for --help
+// and --harbour), more than one when the abbreviation is ambiguous.
+std::string options_beginning(const std::string& written) {
+  std::string names;
+  int count = 0;
+  for (const struct option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (std::string("--").append(o->name).rfind(written, 0) != 0) continue;
+    names += (count++ == 0 ? "--" : ", --") + std::string(o->name);
+  }
+  return count > 1 ? names : std::string();
+}
+
+bool is_host_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '-';
+}
+
+// host or host:port, the host a name or an IPv4 address of at most 40
+// characters (the program's messages name it in a line), the port 1 to
+// 65535. The host goes into a string of the program: nothing else may.
+std::optional<NetioAddress> netio_address(const std::string& text) {
+  NetioAddress address;
+  const std::size_t colon = text.find(':');
+  address.host = text.substr(0, colon);
+  if (address.host.empty() || address.host.size() > 40) return std::nullopt;
+  for (char c : address.host)
+    if (!is_host_char(c)) return std::nullopt;
+  if (colon == std::string::npos) return address;
+  const std::string port = text.substr(colon + 1);
+  if (port.empty() || port.size() > 5) return std::nullopt;
+  int number = 0;
+  for (char c : port) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || number > 65535) return std::nullopt;
+  address.port = number;
+  return address;
 }
 
 // The name of the option argv[optind - 1] held, as the user wrote it, up to
@@ -73,6 +125,19 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       result.index_field = optarg;
     } else if (c == kProgramOnly) {
       result.program_only = true;
+    } else if (c == kShared) {
+      result.target.shared = true;
+    } else if (c == kNetio) {
+      result.target.netio = netio_address(optarg);
+      if (!result.target.netio) {
+        result.action = CommandLine::Action::Misused;
+        result.message = std::string("talvenor: --netio ") + optarg +
+                         ": not a server's address (host or host:port, such as 192.168.1.10:2941)";
+        return result;
+      }
+      // Only Harbour's programs reach a NETIO server.
+      result.target.dialect = &kHarbourDialect;
+      result.target.shared = true;
     } else if (c == ':') {
       result.action = CommandLine::Action::Misused;
       result.message = "talvenor: option '" + long_option_as_written(argv) + "' needs an argument";
@@ -86,6 +151,9 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       } else if (optopt != 0 && !long_option) {
         result.message = std::string("talvenor: unknown option '-") +
                          static_cast<char>(optopt) + "'";
+      } else if (long_option && !options_beginning(long_option_as_written(argv)).empty()) {
+        result.message = "talvenor: option '" + long_option_as_written(argv) + "' is ambiguous (" +
+                         options_beginning(long_option_as_written(argv)) + ")";
       } else {
         result.message = "talvenor: unknown option '" + long_option_as_written(argv) + "'";
       }

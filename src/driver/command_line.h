@@ -16,7 +16,8 @@ struct CommandLine {
     Misused,  // `message` and the usage on standard error, status 2
   };
   Action action = Action::Run;
-  ProgramTarget target;       // --harbour: Harbour's dialect; --codepage NAME
+  ProgramTarget target;       // --harbour: Harbour's dialect; --codepage NAME;
+                              // --shared; --netio ADDRESS (Harbour's, shared)
   bool program_only = false;  // --program-only: NAME.PRG alone, no companion files
   std::string index_field;    // --index FIELD: the key by number or name; empty: asked
   std::vector<std::string> operands;
@@ -24,8 +25,9 @@ struct CommandLine {
 };
 
 // Reads the options --help (-h), --version, --harbour, --codepage NAME,
-// --index FIELD and --program-only (or any unambiguous abbreviation of the
-// long ones) wherever they stand among the names; "--" ends the options, so
+// --index FIELD, --program-only, --shared and --netio ADDRESS (or any
+// unambiguous abbreviation of the long ones) wherever they stand among the
+// names; "--" ends the options, so
 // a name may begin with a minus. Nothing is printed here.
 CommandLine parse_command_line(int argc, char* const argv[]);
 

@@ -28,7 +28,7 @@ std::vector<std::string> write_companion_files(const ProgramView& view, const st
   } files[] = {
       {view.files.report_form, report_form(view)},
       {view.files.label_form, label_form(view)},
-      {view.files.structure_template, structure_template(today)},
+      {view.files.template_written, structure_template(today)},
   };
   std::vector<std::string> written;
   std::vector<std::string> kept;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace talvenor {
@@ -115,6 +116,15 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       " (header byte 29 = " + byte + "), for which " + engine +
                       " has no code page" + reads);
   }
+
+  // A program that reaches its table through a NETIO server is built with
+  // Harbour's hbnetio library, and finds there what Talvenor read here.
+  if (view.netio)
+    notes.push_back("talvenor: " + program_file + " finds " + database_file +
+                    " on the NETIO server " + view.netio->host + ":" +
+                    std::to_string(view.netio->port) + ": build it with hbmk2 " + program_file +
+                    " hbnetio.hbc, and keep the table, its memo file and " +
+                    view.files.template_written + " in the server's folder");
 
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
     notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +

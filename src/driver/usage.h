@@ -22,6 +22,10 @@ constexpr const char* kUsage =
     "                    ... or a module such as PL852); without it, header\n"
     "                    byte 29 says, else cp437\n"
     "  --index FIELD     the index key, by number or name, with no prompt\n"
+    "  --shared          a program that several users run at once on the\n"
+    "                    table, each record locked while it is changed\n"
+    "  --netio HOST[:PORT]  the shared Harbour program, its table on\n"
+    "                    Harbour's NETIO server (port 2941 unless given)\n"
     "  --program-only    write NAME.PRG alone\n"
     "  -h, --help        print this text; --version prints the version\n"
     "  --                end the options, so that NAME may begin with a minus\n"
@@ -33,7 +37,8 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when NAME.PRG is written (and after the field-limit stop),\n"
     "1 when the database or a file written cannot be used or the input ends,\n"
-    "2 for an unknown option or an --index that names no key, 70 for an\n"
-    "internal error; with several names, the highest.\n";
+    "2 for an unknown option or an argument an option cannot use (an\n"
+    "--index that names no key, say), 70 for an internal error; with\n"
+    "several names, the highest.\n";
 
 }  // namespace talvenor

@@ -88,7 +88,8 @@ constexpr const char* kMemoProcedure =
     "{RECORD_OR_RETURN}"
     "{LOCK_OR_RETURN}"
     "{MEMOS}"
-    "\n\tDO {P}_SCRN";
+    "\n\tDO {P}_SCRN"
+    "{UNLOCK}";
 constexpr const char* kMemoWindow =
     "\n\tMEMO_TEXT = {N}->{FIELD}"
     "\n\tDO MEMO_EDIT WITH \"{FIELD}\", MEMO_TEXT"
@@ -163,7 +164,6 @@ void write_memo_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kMemoProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
                              {"NO_RECORD", "No Record to Edit"},
-                             Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
                              {"MEMOS", [&ctx] {
                                 for (int i = 1; i <= ctx.field_count(); ++i)
                                   if (ctx.type(i).memo)

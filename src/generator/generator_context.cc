@@ -63,7 +63,34 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           Slot::text_with_slots("NUMERIC_VALID", view_.dialect->numeric_valid),
           {"NO_RECORD_TEST", view_.dialect->no_record_test},
           {"CP", view_.code_page_module},
-      }) {}
+          // Where the table's files are, and how it is shared.
+          {"EXISTS", view_.location->exists},
+          {"ERASE", view_.location->erase},
+          Slot::text_with_slots("CONNECT", view_.location->connect),
+          Slot::text_with_slots("SERVER_CHECK", view_.location->server_check),
+          {"EXCLUSIVE", view_.sharing->exclusive},
+          Slot::text_with_slots("SHARING_SETTINGS", view_.sharing->table_settings),
+          {"LOCK_SCHEME", files_for(*view_.dialect, view_.format).lock_scheme},
+          Slot::text_with_slots("REOPENED_ORDER", files_for(*view_.dialect, view_.format).reopened_order),
+          Slot::text_with_slots("SHARING_VARIABLES", view_.sharing->variables),
+          Slot::text_with_slots("OPEN_TABLE", view_.sharing->open_table),
+          Slot::text_with_slots("REBUILD_ALONE", view_.sharing->rebuild_alone),
+          Slot::text_with_slots("CREATE_BEGIN", view_.sharing->create_begin),
+          Slot::text_with_slots("CREATE_END", view_.sharing->create_end),
+          Slot::text_with_slots("PACK_TABLE", view_.sharing->pack),
+          Slot::text_with_slots("REFRESH", view_.sharing->refresh),
+          Slot::text_with_slots("LOCK_OR_RETURN", view_.sharing->lock_or_return),
+          Slot::text_with_slots("UNLOCK", view_.sharing->unlock),
+          Slot::text_with_slots("ADD_RECORD", view_.sharing->add_record),
+          Slot::text_with_slots("IMPORT_LOCK", view_.sharing->import_lock),
+          Slot::text_with_slots("IMPORT_UNLOCK", view_.sharing->import_unlock),
+      }) {
+  if (view_.netio) {
+    program_slots_.add({"NETIO_HOST", view_.netio->host});
+    program_slots_.add({"NETIO_PORT", view_.netio->port});
+    program_slots_.add({"NETIO", view_.netio->host + ":" + std::to_string(view_.netio->port)});
+  }
+}
 
 const char* GeneratorContext::declaration(int i) const { return type(i).declaration; }
 

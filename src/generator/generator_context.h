@@ -45,6 +45,14 @@ class FieldSlots : public Slots {
 //   {NUMERIC_VALID} the dialect's check that a typed number fits its field
 //   {NO_RECORD_TEST} the dialect's test that no record stands where the form is
 //   {CP}     the engine's module of the table's code page
+//   {EXISTS} {ERASE} the functions that find and erase the table's files
+//            where they are; {CONNECT} {SERVER_CHECK} what reaches a NETIO
+//            server ({NETIO} {NETIO_HOST} {NETIO_PORT}, where there is one)
+//   {EXCLUSIVE} {SHARING_SETTINGS} {LOCK_SCHEME} {SHARING_VARIABLES}
+//   {OPEN_TABLE} {REOPENED_ORDER} {REBUILD_ALONE} {CREATE_BEGIN}
+//   {CREATE_END} {PACK_TABLE} {REFRESH} {LOCK_OR_RETURN} {UNLOCK}
+//   {ADD_RECORD} {IMPORT_LOCK} {IMPORT_UNLOCK} the texts of the table's
+//            sharing (records/sharing.h), one for each place it differs
 // and those the call gives; field_slots(i) are those of field i.
 class GeneratorContext {
  public:

@@ -248,9 +248,14 @@ void write_generic_procedures(const GeneratorContext& ctx) {
     ctx.separator();
     ctx.print(kMemoEditProcedure);
   }
-  for (const char* const* routine = ctx.dialect.support_routines; *routine != nullptr; ++routine) {
-    ctx.separator();
-    ctx.print(*routine);
+  // The dialect's routines, then those of the table's sharing, in the
+  // dialect's words, then those of where the table is.
+  for (const char* const* list : {ctx.dialect.support_routines, ctx.view.sharing->routines,
+                                  ctx.view.shared_routines, ctx.view.location->routines}) {
+    for (const char* const* routine = list; *routine != nullptr; ++routine) {
+      ctx.separator();
+      ctx.print(*routine);
+    }
   }
   ctx.separator();
   ctx.print(kSpareProcedure);

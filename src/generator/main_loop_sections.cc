@@ -14,7 +14,7 @@ constexpr const char* kMainProcedure =
     "\n\tCLEAR"
     "\n\tDO {P}_SCRN\t\t&&\tDisplay to Screen"
     "\n\t{P}_DONE = .F.\t\t&&\tLocal Flag variable"
-    "\n\tDO WHILE .NOT. {P}_DONE"
+    "\n\tDO WHILE .NOT. {P}_DONE{REFRESH}"
     "\n\t\tDO {P}_VIN\t&&\tSwap Var IN from dbf"
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
@@ -60,22 +60,16 @@ constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
 // out the records beside it.
 constexpr const char* kFileProcedure =
     "\nPROCEDURE {P}_FILE\t\t&& check files exist\n"
-    "\n\tIF .NOT. FILE (\"{DBF}\")"
+    "\n\tIF .NOT. {EXISTS}(\"{DBF}\")"
     "\n\t\tDO PAUSE WITH \"Warning The DBF File is MISSING \""
     "{OFFER_NEW_DATABASE}"
     "{MEMO_FILE_CHECK}"
     "{OPEN_BEGIN}"
-    "\n\tUSE {DBF}"
-    "\n\tIF .NOT. FILE (\"{INDEX}\")"
-    "\n\t\tDO {P}_NDX"
-    "\n\tENDIF"
-    "\n\t"
-    "\n\tSET INDEX TO {INDEX}"
-    "{INDEX_CHECK}"
+    "{OPEN_TABLE}"
     "{OPEN_END}"
     "\n\t";
 constexpr const char* kMemoFileCheck =
-    "\n\tIF .NOT. FILE (\"{MEMO}\")"
+    "\n\tIF .NOT. {EXISTS}(\"{MEMO}\")"
     "\n\t\tDO PAUSE WITH \"Warning MEMO File is MISSING \""
     "\n\t\tDO PAUSE WITH \"Press Return to Quit\""
     "\n\t\tQUIT"
@@ -98,7 +92,7 @@ constexpr const char* kOfferNewDatabase =
 // would break the line or the string.
 constexpr const char* kCreateProcedure =
     "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
-    "\n\tIF .NOT. FILE (\"{TEMPLATE}\")"
+    "\n\tIF .NOT. {EXISTS}(\"{TEMPLATE}\")"
     "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
     "\n*\t\tIt is and Structure EXTENDED : used by dbase"
     "\n*\t\tto build a new dBase iii Structure per your needs"
@@ -106,12 +100,14 @@ constexpr const char* kCreateProcedure =
     "\n\t\tQUIT"
     "\n\tENDIF"
     "\n\t"
+    "{CREATE_BEGIN}"
     "\n\tUSE {TEMPLATE_USE}"
     "\n\tZAP"
     "{TEMPLATE_RECORDS}"
     "\n\tCREATE {DBF} FROM {TEMPLATE}"
     "\n\tZAP"
-    "\n\tUSE";
+    "\n\tUSE"
+    "{CREATE_END}";
 constexpr const char* kTemplateRecord =
     "\n\tAPPEND BLANK"
     "\n\tREPLACE FIELD_NAME WITH \"{FIELD}\""
@@ -131,12 +127,7 @@ constexpr const char* kIndexProcedure =
 // during the run.
 constexpr const char* kPackProcedure =
     "\nPROCEDURE {P}_PACK\t\t&& Pack if Required\n"
-    "\n\tIF {P}_DFLAG\t\t&& Delete Flag"
-    "\n\t\t@ 23,00 CLEAR"
-    "\n\t\t@ 24,30 SAY \"Packing Deleted Records\""
-    "\n\t\tPACK"
-    "\n\t\t@ 23,00 CLEAR"
-    "\n\tENDIF";
+    "{PACK_TABLE}";
 
 std::string type_literal(char type) {
   const unsigned char byte = static_cast<unsigned char>(type);

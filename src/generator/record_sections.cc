@@ -29,13 +29,7 @@ constexpr const char* kAddProcedure =
     "{ADD_FLAG_LOWERED}"
     "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
     "\n\tIF OK"
-    "\n\t\tAPPEND BLANK"
-    "\n*\t\tRequest Locking on this Record"
-    "\n\t\tIF .NOT. LOCK()"
-    "\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\""
-    "\n\t\tELSE"
-    "\n\t\t\tDO {P}_VOUT{COMMIT}"
-    "\n\t\tENDIF"
+    "{ADD_RECORD}"
     "\n\tENDIF";
 constexpr const char* kAddFlagRaised = "\n\t{P}_AFLAG = .T.\t&&\tMemo Fields wait for Edit";
 constexpr const char* kAddFlagLowered = "\n\t{P}_AFLAG = .F.";
@@ -51,7 +45,8 @@ constexpr const char* kEditProcedure =
     "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
     "\n\tIF OK"
     "\n\t\tDO {P}_VOUT{COMMIT}"
-    "\n\tENDIF";
+    "\n\tENDIF"
+    "{UNLOCK}";
 
 // PROCEDURE <prefix>_DEL: locks the current record, deletes it and raises the
 // delete flag. Only a Y typed at the question deletes: the confirmation
@@ -67,7 +62,8 @@ constexpr const char* kDeleteProcedure =
     "\n\t\tDELETE{COMMIT}"
     "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
     "\n\t\tDO BACK"
-    "\n\tENDIF";
+    "\n\tENDIF"
+    "{UNLOCK}";
 
 // PROCEDURE <prefix>_SEEK: reads a key value for the index field at its place
 // on the form and seeks it in the index; without an exact match, back to the
@@ -110,7 +106,6 @@ void write_edit_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kEditProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
                              {"NO_RECORD", "No Record to Edit"},
-                             Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
                              ctx.commit_line("\t\t")});
 }
 
@@ -118,7 +113,6 @@ void write_delete_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kDeleteProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
                                {"NO_RECORD", "No Record to Delete"},
-                               Slot::text_with_slots("LOCK_OR_RETURN", kLockOrReturn),
                                ctx.commit_line("\t\t")});
 }
 

@@ -80,6 +80,7 @@ constexpr const char* kOpenProblemFunction =
 constexpr const char* kErrorStopFunction =
     "\nFUNCTION ERROR_STOP\t\t&& Support Routine"
     "\nPARAMETER ERR\n"
+    "{SERVER_CHECK}"
     "\n\tIF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;"
     "\n\t   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)"
     "\n\t\tRETURN EVAL(DEFAULT_ERRORS, ERR)"
@@ -116,12 +117,124 @@ constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenP
                                                    kPrintoutNameFunction, nullptr};
 constexpr const char* kNoSupportRoutines[] = {nullptr};
 
+// The shared program's routines in dBASE III Plus, which has no function of
+// a program's own and no NETERR(): a procedure answers in a variable of the
+// program's (ALONE, ADDED), and ON ERROR says that the engine refused.
+constexpr const char* kDbaseUseAlone =
+    "\nPROCEDURE USE_ALONE\t\t&& Support Routine"
+    "\nPARAMETER USE_FILE\n"
+    "\n\tALONE = .T."
+    "\n*\tAn error: another program has it open"
+    "\n\tON ERROR ALONE = .F."
+    "\n\tUSE &USE_FILE EXCLUSIVE"
+    "\n\tON ERROR";
+constexpr const char* kDbaseUseShared =
+    "\nPROCEDURE USE_SHARED\t\t&& Support Routine"
+    "\nPARAMETER USE_FILE\n"
+    "\n\tUSE &USE_FILE";
+constexpr const char* kDbaseAppendNew =
+    "\nPROCEDURE APPEND_NEW\t\t&& Support Routine\n"
+    "\n\tADDED = .T."
+    "\n*\tAn error: another user has the table locked"
+    "\n\tON ERROR ADDED = .F."
+    "\n\tAPPEND BLANK"
+    "\n\tON ERROR";
+constexpr const char* kDbaseStopWith =
+    "\nPROCEDURE STOP_WITH\t\t&& Support Routine"
+    "\nPARAMETER STOP_TEXT\n"
+    "\n\tDO PAUSE WITH M->STOP_TEXT"
+    "\n\tQUIT";
+constexpr const char* kDbaseSharedRoutines[] = {kDbaseUseAlone, kDbaseUseShared, kDbaseAppendNew,
+                                                kDbaseStopWith, nullptr};
+
+// The same in Harbour: an open that another program is in the way of is an
+// error with the operating system's code 32 (inside a sequence, the error
+// itself), and a failed APPEND BLANK sets NETERR(). The shared open tries
+// again for five seconds, while another copy has the table alone to check
+// its index.
+constexpr const char* kHarbourUseAlone =
+    "\nPROCEDURE USE_ALONE\t\t&& Support Routine"
+    "\nPARAMETER USE_FILE\n"
+    "\n\tALONE = .F."
+    "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tAnother program has it open: not alone"
+    "\n\t\tUSE &USE_FILE EXCLUSIVE"
+    "\n\t\tALONE = .T."
+    "\n\tEND SEQUENCE";
+constexpr const char* kHarbourUseShared =
+    "\nPROCEDURE USE_SHARED\t\t&& Support Routine"
+    "\nPARAMETER USE_FILE\n"
+    "\n\tFOR USE_TRY = 1 TO 50\t&&\tAnother program may have it alone for a moment"
+    "\n\t\tUSE_BUSY = .F."
+    "\n\t\tBEGIN SEQUENCE WITH {|E| BREAK(E)}"
+    "\n\t\t\tUSE &USE_FILE SHARED"
+    "\n\t\tRECOVER USING USE_ERR"
+    "\n\t\t\tUSE_BUSY = M->USE_ERR:OSCODE == 32"
+    "\n\t\tEND SEQUENCE"
+    "\n\t\tIF .NOT. M->USE_BUSY"
+    "\n\t\t\tEXIT"
+    "\n\t\tENDIF"
+    "\n\t\tHB_IDLESLEEP(0.1)"
+    "\n\tNEXT"
+    "\n\tIF .NOT. USED()"
+    "\n\t\tUSE &USE_FILE SHARED\t&&\tStill not open: its own error says why"
+    "\n\tENDIF";
+constexpr const char* kHarbourAppendNew =
+    "\nPROCEDURE APPEND_NEW\t\t&& Support Routine\n"
+    "\n\tAPPEND BLANK"
+    "\n\tADDED = .NOT. NETERR()\t&&\tAnother user has the table locked";
+constexpr const char* kHarbourStopWith =
+    "\nPROCEDURE STOP_WITH\t\t&& Support Routine"
+    "\nPARAMETER STOP_TEXT\n"
+    "\n\tDO PAUSE WITH M->STOP_TEXT"
+    "\n\tERRORLEVEL(1)"
+    "\n\tQUIT";
+constexpr const char* kHarbourSharedRoutines[] = {kHarbourUseAlone, kHarbourUseShared,
+                                                  kHarbourAppendNew, kHarbourStopWith, nullptr};
+
+// The table on a NETIO server, through Harbour's hbnetio library: its files
+// are named net:NAME, and only the file functions of the virtual file
+// system (HB_VF...) find and erase them there. A server that is gone makes
+// every file operation an error of the NETIO subsystem, closing the table
+// too: the program says so and ends at once, without closing what it
+// cannot reach (the server closes it with the connection).
+constexpr const char* kEndAtOnceFunction =
+    "\n#pragma BEGINDUMP"
+    "\n#include <stdlib.h>"
+    "\n#include \"hbapigt.h\""
+    "\n"
+    "\n/* The terminal as it was, and the end, with nothing closed. */"
+    "\nHB_FUNC( END_AT_ONCE )"
+    "\n{"
+    "\n   hb_gtExit();"
+    "\n   exit( hb_parni( 1 ) );"
+    "\n}"
+    "\n#pragma ENDDUMP";
+constexpr const char* kNetioRoutines[] = {kEndAtOnceFunction, nullptr};
+constexpr TableLocation kHarbourNetio = {
+    /* prefix */ "net:",
+    /* exists */ "HB_VFEXISTS",
+    /* erase */ "HB_VFERASE",
+    /* connect */
+    "\n\tIF .NOT. NETIO_CONNECT(\"{NETIO_HOST}\", {NETIO_PORT}, 10000)\t&&\tThe table is on the NETIO server"
+    "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} cannot be reached\""
+    "\n\t\tERRORLEVEL(1)"
+    "\n\t\tQUIT"
+    "\n\tENDIF",
+    /* server_check */
+    "\n\tIF ERR:SUBSYSTEM == \"NETIO\"\t&&\tThe server is gone: nothing more reaches it"
+    "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} no longer answers\""
+    "\n\t\tDO PAUSE WITH \"The program ends here  / Press Return\""
+    "\n\t\tEND_AT_ONCE(1)"
+    "\n\tENDIF",
+    /* routines */ kNetioRoutines,
+};
+
 }  // namespace
 
 // dBASE III Plus itself: the program file as the engine of its time reads it.
 constexpr Dialect kDbaseDialect = {
     /* engine */ "dBASE III Plus",
-    /* files */ {{"NDX", "DBT", "", ""}, {"NDX", "DBT", "", ""}},
+    /* files */ {{"NDX", "DBT", "", "", "", ""}, {"NDX", "DBT", "", "", "", ""}},
     /* opens */ {"", nullptr, nullptr},
     /* program_start */ "\nSET PROCEDURE TO {N}\n",
     /* settings */ "",
@@ -134,6 +247,8 @@ constexpr Dialect kDbaseDialect = {
     /* no_record_test */ "EOF() .OR. DELETED()",
     /* commit */ nullptr,
     /* support_routines */ kNoSupportRoutines,
+    /* shared_routines */ kDbaseSharedRoutines,
+    /* netio */ nullptr,
     /* last_procedure */ "LAST",
     /* index_tag */ "",
     /* index_progress */ "",
@@ -204,25 +319,36 @@ constexpr Dialect kDbaseDialect = {
 // - a file it cannot open, and any run-time error, would end the program in
 //   its error box: the program says what went wrong instead, and ends;
 // - when every record is deleted, Back leaves it on the record past the last
-//   with EOF() false (and BOF() true): that is no record to edit either.
+//   with EOF() false (and BOF() true): that is no record to edit either;
+// - it takes its record locks at the offsets of a lock scheme, which the
+//   shared program sets to that of the programs a table of its kind was
+//   used with (Clipper's for dBASE tables and their NTX indexes, FoxPro's
+//   for FoxPro's tables and their CDX), so that both respect each other's
+//   locks; and its programs reach a table on a NETIO server.
 constexpr Dialect kHarbourDialect = {
     /* engine */ "Harbour",
     /* files */
     {{"NTX", "DBT", "",
       "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tBuilt under another code page: built anew"
+      "{REBUILD_ALONE}"
       "\n\t\tSET INDEX TO"
-      "\n\t\tFERASE(\"{INDEX}\")"
+      "\n\t\t{ERASE}(\"{INDEX}\")"
       "\n\t\tDO {P}_NDX"
       "\n\t\tSET INDEX TO {INDEX}"
-      "\n\tENDIF"},
+      "\n\tENDIF",
+      "",
+      "\n\tRDDINFO(16, 1)\t\t&&\tRDDI_LOCKSCHEME: the record locks Clipper's programs take"},
      {"CDX", "FPT",
       "\n\tREQUEST DBFCDX"
       "\n\tRDDSETDEFAULT(\"DBFCDX\")",
       "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tNo order of this code page: one more in the file"
+      "{REBUILD_ALONE}"
       "\n\t\tDO {P}_NDX"
       "\n\t\tSET INDEX TO {INDEX}"
       "\n\tENDIF"
-      "\n\tSET ORDER TO TAG {CP}"}},
+      "\n\tSET ORDER TO TAG {CP}",
+      "\n\t\tSET ORDER TO TAG {CP}",
+      "\n\tRDDINFO(16, 3)\t\t&&\tRDDI_LOCKSCHEME: the record locks FoxPro's programs take"}},
     /* opens */ {"", "DBFCDX", nullptr},
     /* program_start */ "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
     /* settings */
@@ -256,6 +382,8 @@ constexpr Dialect kHarbourDialect = {
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
     /* commit */ "COMMIT",
     /* support_routines */ kHarbourSupportRoutines,
+    /* shared_routines */ kHarbourSharedRoutines,
+    /* netio */ &kHarbourNetio,
     /* last_procedure */ "BOTTOM",
     /* index_tag */ " TAG {CP}",
     /* index_progress */

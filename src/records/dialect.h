@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "records/field_types.h"
+#include "records/sharing.h"
 #include "records/table_version.h"
 
 namespace talvenor {
@@ -22,12 +23,16 @@ struct Dialect {
   // The files of the program for a table of one format, the lines that
   // choose the engine's driver for it, after the settings, and those after
   // the index is opened that build it anew where it was not built under the
-  // program's code page.
+  // program's code page; for the shared program, what chooses the index's
+  // order when the table is opened again (after {INDEX} in SET INDEX TO),
+  // and the lock scheme, with the table settings.
   struct Files {
     const char* index_extension;
     const char* memo_extension;
     const char* driver_lines;
     const char* index_check;
+    const char* reopened_order;
+    const char* lock_scheme;
   };
   Files files[2];  // by TableFormat: dBASE III's own, FoxPro's
   // How the engine opens each family of table (TableFamily): nullptr when it
@@ -58,8 +63,14 @@ struct Dialect {
   // record and the header's record count; nullptr: the engine has none.
   const char* commit;
   // Support routines of the dialect's own, each a section, after the common
-  // ones; nullptr ends the list.
+  // ones; nullptr ends the list. The shared program has those of
+  // shared_routines too, with which it opens the table alone or shared,
+  // appends a record and stops.
   const char* const* support_routines;
+  const char* const* shared_routines;
+  // Where the program finds the table on a NETIO server; nullptr: the
+  // engine has none.
+  const TableLocation* netio;
   // The procedure that goes to the last record.
   const char* last_procedure;
   // After the index key in _NDX: the name the index is built under ({CP},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "records/code_pages.h"
@@ -26,12 +27,22 @@ inline FileCase file_case_of(std::string_view name) {
   return lower ? FileCase::kLower : FileCase::kUpper;
 }
 
+// A NETIO server, as host and port.
+struct NetioAddress {
+  std::string host;
+  int port = 2941;
+};
+
 // What the program file is written for, as the command line chose it: the
-// language (one row of the dialect table), and the code page of the table's
-// text where the user names it (else the table's header says it).
+// language (one row of the dialect table), the code page of the table's
+// text where the user names it (else the table's header says it), whether
+// several users share the table, and the NETIO server it is on, if any (a
+// program that reaches one shares its table).
 struct ProgramTarget {
   const Dialect* dialect = &kDbaseDialect;
   std::optional<ChosenCodePage> code_page;
+  bool shared = false;
+  std::optional<NetioAddress> netio;
 };
 
 }  // namespace talvenor

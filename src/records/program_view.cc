@@ -44,18 +44,21 @@ ProgramFiles program_files(const ProgramView& view) {
   const auto named = [&](const std::string& base, const std::string& extension) {
     return base + "." + (lower ? lower_case(extension) : extension);
   };
+  // The table's own files are where the table is; the forms are the program's.
+  const std::string at = view.location->prefix;
   ProgramFiles files;
-  files.table = dialect.file_names_keep_case && !view.found_name.empty() ? view.found_name
-                                                                          : named(stem, "DBF");
-  files.memo = named(stem, view.memo_extension);
-  files.index = named(stem, view.index_extension);
+  files.table = at + (dialect.file_names_keep_case && !view.found_name.empty() ? view.found_name
+                                                                               : named(stem, "DBF"));
+  files.memo = at + named(stem, view.memo_extension);
+  files.index = at + named(stem, view.index_extension);
   files.report_form = named(stem, "FRM");
   files.label_form = named(stem, "LBL");
-  files.structure_template = named(lower ? "talvenor" : "TALVENOR", "DBF");
+  files.template_written = named(lower ? "talvenor" : "TALVENOR", "DBF");
+  files.structure_template = at + files.template_written;
   // dBASE III Plus adds .DBF to a bare name; Harbour adds .dbf, which a file
   // in upper case is not.
   files.template_in_use = dialect.file_names_keep_case ? files.structure_template
-                                                       : std::string(lower ? "talvenor" : "TALVENOR");
+                                                       : at + (lower ? "talvenor" : "TALVENOR");
   files.memo_extension = "." + (lower ? lower_case(view.memo_extension) : std::string(view.memo_extension));
   files.text_extension = dialect.file_names_keep_case ? ".txt" : ".TXT";
   return files;
@@ -113,6 +116,13 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   } else if (view.stated && view.stated->harbour_module != nullptr) {
     view.code_page = view.stated->code_page;
     view.code_page_module = view.stated->harbour_module;
+  }
+
+  view.sharing = target.shared || target.netio ? &kTableShared : &kTableAlone;
+  view.shared_routines = view.sharing == &kTableShared ? dialect.shared_routines : kNoRoutines;
+  if (target.netio && dialect.netio != nullptr) {
+    view.location = dialect.netio;
+    view.netio = target.netio;
   }
 
   view.prefix = procedure_prefix(dialect, names.prefix);

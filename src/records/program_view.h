@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "records/field_table.h"
 #include "records/field_types.h"
 #include "records/program_target.h"
+#include "records/sharing.h"
 #include "records/table_version.h"
 
 namespace talvenor {
@@ -32,6 +34,7 @@ struct ProgramFiles {
   std::string label_form;          // CUSTOMER.LBL
   std::string structure_template;  // TALVENOR.DBF
   std::string template_in_use;     // the template as USE names it
+  std::string template_written;    // the template as Talvenor writes it, beside the program
   std::string memo_extension;      // .DBT, as the engine is told to add it
   std::string text_extension;      // what APPEND FROM adds to a name without one
 };
@@ -63,6 +66,14 @@ struct ProgramView {
   const char* code_page_module = "EN";
   bool code_page_chosen = false;
   const LanguageDriver* stated = nullptr;
+
+  // How the table is shared and where its files are: the rows the program
+  // is written from, and the dialect's routines for the shared program
+  // (none for the program that has its table alone).
+  const Sharing* sharing = &kTableAlone;
+  const TableLocation* location = &kTableOnDisk;
+  const char* const* shared_routines = kNoRoutines;
+  std::optional<NetioAddress> netio;
 
   std::string prefix;               // of the procedures, as the dialect takes it
   std::vector<std::string> memvar_names;  // [0] is field 1's

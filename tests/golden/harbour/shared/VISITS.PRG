@@ -1,0 +1,880 @@
+
+*	Talvenor (c) 2026 Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
+*	(no postal address)
+*	PLAIN VANILLA DBASE III PLUS VERSION 1.1
+*	VERSION AVAILABLE FOR CLIPPER(R) 
+
+*	Program Name :		VISITS.PRG
+*	Author       :____________________________________
+*	Date         :____________________________________
+*	CopyRight (C):____________________________________
+*	Project      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Co-Pilot     :		Morven A. Tisk
+
+
+	*******************************************************
+
+PROCEDURE VISI_START		&&	Start of Program
+
+	SET DELETED  ON
+	SET SAFETY   OFF
+	SET EXACT    OFF
+	SET TALK     OFF
+	SET BELL     OFF
+	SET EXCLUSIVE OFF
+	SET CENTURY  ON
+	SET EOL      CHR(13) + CHR(10)
+	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	REQUEST HB_CODEPAGE_ESWIN	&&	The code page of the table's text
+	HB_CDPSELECT("ESWIN")
+	SET(_SET_DBCODEPAGE, "ESWIN")
+	REQUEST DBFCDX
+	RDDSETDEFAULT("DBFCDX")
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	RDDINFO(6, ".FPT")	&&	RDDI_MEMOEXT: the memo file's extension as on disk
+	RDDINFO(16, 3)		&&	RDDI_LOCKSCHEME: the record locks FoxPro's programs take
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("VISITS needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	
+*	Declare Program Variables at top Level for Global Visibility
+
+	OK = .T.		&&	Global Confirm Variable
+	MAIN_SEL = " "		&&	Global Menu Variable
+	VISI_AFLAG = .F.	&&	Add Flag
+	VISI_DFLAG = .F.	&&	Delete Flag
+	ALONE = .F.		&&	The table had alone
+	ADDED = .F.		&&	A record appended
+
+	VISITS_1 = SPACE(0)	&&	Variable for Field 1  VISITOR
+	VISITS_2 = DATE()	&&	Variable for Field 2  ARRIVED
+	VISITS_3 = 0000	&&	Variable for Field 3  ROOM
+	VISITS_4 = SPACE(0)	&&	Variable for Field 4  NOTES
+
+*	Programmer area SELECT
+	SELECT 1
+	DO VISI_FILE		&&	Open dbf and indexes
+	DO VISI_MAIN		&&	Program Main Body
+	SELECT VISITS
+	DO VISI_PACK		&&	Check for Deleted Records
+	USE			&&	Close the Database File
+	CLOSE PROCEDURE		&&	Logical End of Module.
+
+
+
+	*******************************************************
+
+PROCEDURE VISI_MAIN		&&	 Main Body
+	
+	CLEAR
+	DO VISI_SCRN		&&	Display to Screen
+	VISI_DONE = .F.		&&	Local Flag variable
+	DO WHILE .NOT. VISI_DONE
+		IF .NOT. EOF()	&&	The record as it is on disk now
+			GOTO RECNO()
+			IF DELETED()	&&	Deleted by another user: the next one
+				SKIP
+				IF EOF()
+					GOTO BOTTOM
+				ENDIF
+			ENDIF
+		ENDIF
+		DO VISI_VIN	&&	Swap Var IN from dbf
+		DO VISI_GET	&&	See Next Line
+		CLEAR GETS	&&	Display data inverse on screen
+
+		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
+		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
+		MENU_SEL = "QAEDSTNBLUM"
+
+		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+		DO CASE
+
+			CASE MENU_SEL = "Q"
+				VISI_DONE = .T.
+				LOOP
+
+			CASE MENU_SEL = "A"
+				DO VISI_ADD
+
+			CASE MENU_SEL = "E"
+				DO VISI_EDIT
+
+			CASE MENU_SEL = "D"
+				DO VISI_DEL
+
+			CASE MENU_SEL = "T"
+				DO TOP
+
+			CASE MENU_SEL = "N"
+				DO NEXT
+
+			CASE MENU_SEL = "B"
+				DO BACK
+
+			CASE MENU_SEL = "L"
+				DO BOTTOM
+
+			CASE MENU_SEL = "S"
+				DO VISI_SEEK
+
+			CASE MENU_SEL = "U"
+				DO VISI_UTIL
+
+			CASE MENU_SEL = "M"
+				DO VISI_MEMO
+
+		ENDCASE
+	ENDDO
+	
+
+	*******************************************************
+
+PROCEDURE VISI_FILE		&& check files exist
+
+	IF .NOT. FILE ("VISITS.DBF")
+		DO PAUSE WITH "Warning The DBF File is MISSING "
+		DO CONFIRM WITH "Create New Database Shell " 
+		IF OK
+			DO VISI_CREA
+		ELSE
+			DO PAUSE WITH "Press Return to Quit"
+			QUIT
+		ENDIF
+	ENDIF
+	
+	IF .NOT. FILE ("VISITS.FPT")
+		DO PAUSE WITH "Warning MEMO File is MISSING "
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
+	ENDIF
+	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
+	DO USE_ALONE WITH "VISITS.DBF"	&&	Alone, the index may be built
+	IF .NOT. M->ALONE
+		DO USE_SHARED WITH "VISITS.DBF"
+	ENDIF
+	IF .NOT. FILE ("VISITS.CDX")
+		IF .NOT. M->ALONE	&&	Only with the table alone
+			DO STOP_WITH WITH "VISITS.CDX cannot be built now: another user has the table open"
+		ENDIF
+		DO VISI_NDX
+	ENDIF
+	
+	SET INDEX TO VISITS.CDX
+	IF ORDNUMBER("ESWIN") == 0	&&	No order of this code page: one more in the file
+		IF .NOT. M->ALONE	&&	Only with the table alone
+			DO STOP_WITH WITH "VISITS.CDX cannot be built now: another user has the table open"
+		ENDIF
+		DO VISI_NDX
+		SET INDEX TO VISITS.CDX
+	ENDIF
+	SET ORDER TO TAG ESWIN
+	IF M->ALONE		&&	Then shared with the other users
+		DO USE_SHARED WITH "VISITS.DBF"
+		SET INDEX TO VISITS.CDX
+		SET ORDER TO TAG ESWIN
+	ENDIF
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
+	
+
+	*******************************************************
+
+PROCEDURE VISI_CREA		&& create dbf
+
+	IF .NOT. FILE ("TALVENOR.DBF")
+*		TALVENOR.DBF  template is  NOTHING  Special
+*		It is and Structure EXTENDED : used by dbase
+*		to build a new dBase iii Structure per your needs
+		DO PAUSE WITH "TALVENOR.DBF TEMPLATE NOT AVAILABLE"
+		QUIT
+	ENDIF
+	
+	SET EXCLUSIVE ON	&&	The template and the new table, alone
+	USE TALVENOR.DBF
+	ZAP
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "VISITOR"
+	REPLACE FIELD_TYPE WITH "C"
+	REPLACE FIELD_LEN  WITH 20
+	REPLACE FIELD_DEC  WITH 0
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "ARRIVED"
+	REPLACE FIELD_TYPE WITH "D"
+	REPLACE FIELD_LEN  WITH 8
+	REPLACE FIELD_DEC  WITH 0
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "ROOM"
+	REPLACE FIELD_TYPE WITH "N"
+	REPLACE FIELD_LEN  WITH 4
+	REPLACE FIELD_DEC  WITH 0
+	APPEND BLANK
+	REPLACE FIELD_NAME WITH "NOTES"
+	REPLACE FIELD_TYPE WITH "M"
+	REPLACE FIELD_LEN  WITH 10
+	REPLACE FIELD_DEC  WITH 0
+	CREATE VISITS.DBF FROM TALVENOR.DBF
+	ZAP
+	USE
+	SET EXCLUSIVE OFF
+
+	*******************************************************
+
+PROCEDURE VISI_NDX		&& Re-Index routine
+
+	@ 24,00 CLEAR
+	@ 24,35 SAY "RE-INDEXING"
+	INDEX ON VISITS->VISITOR TAG ESWIN TO VISITS.CDX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE VISI_PACK		&& Pack if Required
+
+	DO USE_ALONE WITH "VISITS.DBF"	&&	Only with the table alone
+	IF M->ALONE
+		IF .NOT. VISI_DFLAG
+			SET DELETED OFF
+			LOCATE FOR DELETED()	&&	Deleted by another user
+			VISI_DFLAG = FOUND()
+			SET DELETED ON
+		ENDIF
+		IF VISI_DFLAG		&& Delete Flag
+			@ 23,00 CLEAR
+			@ 24,30 SAY "Packing Deleted Records"
+			SET INDEX TO VISITS.CDX
+			PACK
+			@ 23,00 CLEAR
+		ENDIF
+	ELSE
+		IF VISI_DFLAG
+			DO PAUSE WITH "Another user has the table open: the deleted records stay for a later pack"
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE VISI_SCRN		&& Screen Shell
+
+	CLEAR
+	@ 01,00 TO 22,79 DOUBLE
+	@ 00,05 SAY "<** VISITS **>"
+	@  2, 1 SAY "VISITOR     :"
+	@  3, 1 SAY "ARRIVED     :"
+	@  4, 1 SAY "ROOM        :"
+	@  5, 1 SAY "NOTES       :"
+
+	*******************************************************
+
+PROCEDURE VISI_ADD		&& Add New Record
+
+	DO VISI_BLNK
+	VISI_AFLAG = .T.	&&	Memo Fields wait for Edit
+	DO VISI_GET
+	READ
+	VISI_AFLAG = .F.
+	DO CONFIRM WITH "Confirm to Save New Record "
+	IF OK
+		DO APPEND_NEW		&&	The new record, locked
+		IF .NOT. M->ADDED
+			DO PAUSE WITH "Another user has the table locked: the record is not added"
+		ELSE
+			DO VISI_VOUT
+			COMMIT
+			UNLOCK
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE VISI_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+	IF DELETED()		&&	Deleted by another user since it was shown
+		UNLOCK
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+	DO VISI_VIN
+	DO VISI_GET
+	READ
+	DO CONFIRM WITH "Confirm to Save Changes "
+	IF OK
+		DO VISI_VOUT
+		COMMIT
+	ENDIF
+	UNLOCK			&&	The record free for the other users
+
+	*******************************************************
+
+PROCEDURE VISI_DEL		&& Delete Record
+
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+	IF DELETED()		&&	Deleted by another user since it was shown
+		UNLOCK
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
+	OK = .F.		&&	Delete only on a typed Y
+	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
+	IF OK
+		DELETE
+		COMMIT
+		VISI_DFLAG = .T.	&&	Delete Flag
+		DO BACK
+	ENDIF
+	UNLOCK			&&	The record free for the other users
+
+	*******************************************************
+
+PROCEDURE VISI_SEEK		&& Index Find Routine
+	DO VISI_BLNK
+	DO VISI_GET		&&See Next Line
+	CLEAR GETS		&&Display Blank Fields
+	@  2,15 GET VISITS_1	&&Get Key Field
+	READ
+	ORG_RECORD = RECNO()
+	SEEK VISITS_1
+	IF .NOT. FOUND()
+		DO PAUSE WITH "Exact Match NOT Found"
+		GOTO ORG_RECORD
+	ENDIF
+	
+
+	*******************************************************
+
+PROCEDURE VISI_UTIL		&& Utility routines
+
+	UT_NAME = SPACE(13)
+	MENU_OPTION = "| MainMenu | Dos | Import | Export | SDFin "
+	MENU_OPTION = MENU_OPTION + "| Outsdf | Word | Report | Label |"
+	MENU_SEL = "MDIESOWRL"
+
+	DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+	DO CASE
+
+		CASE MENU_SEL = "M"
+			* Do Nothing Exit
+
+		CASE MENU_SEL = "D"
+
+			Do SERVICE
+			DO VISI_SCRN
+
+		CASE MENU_SEL = "I"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
+			DO LOCK_TABLE
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
+					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+			UNLOCK
+
+		CASE MENU_SEL = "E"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME DELIMITED
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "S"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
+			DO LOCK_TABLE
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
+					APPEND FROM &UT_NAME SDF
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+			UNLOCK
+
+		CASE MENU_SEL = "O"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME SDF
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "W"
+
+			UT_NAME = SPACE(8)
+			DO EXTN_NAME WITH UT_NAME
+			COPY TO &UT_NAME DELIMITED
+			UT_NAME = TRIM(UT_NAME) + ".DAT"
+			SET ALTERNATE TO &UT_NAME
+			SET CONSOLE OFF
+			SET ALTERNATE ON
+				?? TRIM("VISITOR     ") + ","
+				?? TRIM("ARRIVED     ") + ","
+				?? TRIM("ROOM        ")
+			SET ALTERNATE OFF
+			CLOSE ALTERNATE
+			SET CONSOLE ON
+			GO TOP
+
+		CASE MENU_SEL = "R"
+			DO REPORTS WITH "VISITS.FRM"	&& Report.Frm
+			GO TOP
+
+		CASE MENU_SEL = "L"
+			DO LABELS  WITH "VISITS.LBL"	&& Label.Lbl
+			GO TOP
+
+	ENDCASE
+	MENU_SEL = " "
+	RETURN
+
+
+	*******************************************************
+
+PROCEDURE VISI_GET		&& Keyboard to Variables
+
+	@  2,15 GET VISITS_1	PICTURE "@S20"
+	@  3,15 GET VISITS_2	PICTURE "@D"
+	@  4,15 GET VISITS_3	PICTURE "9999" VALID FITS(.NOT. "*" $ STR(VISITS_3, 4, 0), "ROOM")
+	@  5,15 SAY PADR(IIF(VISI_AFLAG .OR. LEN(VISITS->NOTES) = 0, "(memo empty)", MEMOLINE(VISITS->NOTES, 20, 1)), 20)
+
+	*******************************************************
+
+PROCEDURE VISI_SAY		&& Variables to Screen
+
+	@  2,15 SAY VISITS_1	PICTURE "@S20"
+	@  3,15 SAY VISITS_2	PICTURE "@D"
+	@  4,15 SAY VISITS_3	PICTURE "9999"
+*	@  5,15 SAY VISITS->NOTES
+
+	*******************************************************
+
+PROCEDURE VISI_BLNK		&& Blanks to Variables
+
+	VISITS_1     =   SPACE(20)	&& Character Field
+	VISITS_2     =   DATE()		&& Date Field
+	VISITS_3     =   0		&& Numeric Field
+*	VISITS_4      			&& Memo Field are NOT Assigned
+
+	*******************************************************
+
+PROCEDURE VISI_VIN		&& Variables IN from dbf
+*				Memo Fields are Not effected
+
+	VISITS_1     =   VISITS->VISITOR
+	VISITS_2     =   VISITS->ARRIVED
+	VISITS_3     =   VISITS->ROOM
+
+	*******************************************************
+
+PROCEDURE VISI_VOUT		&& Variables OUT to dbf
+*				Memo Fields are Not effected
+
+	REPLACE VISITS->VISITOR     WITH VISITS_1
+	REPLACE VISITS->ARRIVED     WITH VISITS_2
+	REPLACE VISITS->ROOM        WITH VISITS_3
+
+	*******************************************************
+
+PROCEDURE VISI_MEMO		&& Memo Fields in a Window
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+	IF DELETED()		&&	Deleted by another user since it was shown
+		UNLOCK
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+	MEMO_TEXT = VISITS->NOTES
+	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
+	IF .NOT. (MEMO_TEXT == VISITS->NOTES)
+		REPLACE VISITS->NOTES WITH MEMO_TEXT
+		COMMIT
+	ENDIF
+	DO VISI_SCRN
+	UNLOCK			&&	The record free for the other users
+
+	*******************************************************
+
+*
+*		The  Following  Routines are  Generic
+*		And common to Multi-database programs
+*
+
+	*******************************************************
+
+PROCEDURE TOP		&& Top of File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO TOP
+
+	*******************************************************
+
+PROCEDURE NEXT		&& Next Record
+
+	IF RECCOUNT() = 0
+		DO PAUSE WITH "DataBase is Empty"
+		RETURN
+	ENDIF
+	
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF EOF()
+		SKIP -1
+	ENDIF
+	SKIP
+	IF EOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "Last Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO BOTTOM
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BACK		&& Prior Record
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF BOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "First Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO TOP
+	ELSE
+		SKIP -1
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BOTTOM		&& Last Record in File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO BOTTOM
+
+	*******************************************************
+
+PROCEDURE MENU_BAR			&& Support Routine
+PARAMETER MENU_OPTION , MENU_SEL
+
+	@ 23,00 CLEAR
+	MENU_LOCAL = " "
+	DO WHILE .NOT. MENU_LOCAL$MENU_SEL
+		MENU_LOCAL = " "
+		@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE "!"
+		READ
+	ENDDO
+	MENU_SEL = MENU_LOCAL
+
+	*******************************************************
+
+PROCEDURE PAUSE		&& Support Routine
+PARAMETER MESSAGE
+
+	IF LEN(MESSAGE) = 0
+		 MESSAGE = "Press Enter to Continue"
+	ENDIF
+	STR_DUMMY = LEN(MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 23,79
+	WAIT (SPACE(STR_DUMMY) + MESSAGE)
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE CONFIRM		&& Support Routine
+PARAMETER CON_MESSAGE
+
+	IF LEN(CON_MESSAGE) = 0
+		CON_MESSAGE = "Please Confirm "
+	ENDIF
+	STR_DUMMY = LEN(CON_MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE "@L"
+	READ
+
+	*******************************************************
+
+PROCEDURE SERVICE		&& Dos Service
+
+	OK = .T.
+	DO WHILE OK
+		CLEAR
+		M_COMMAND = SPACE(60)
+		@ 0, 0 SAY "Simple Dos Service    Type EXIT to return"
+		@ 2,1 GET M_COMMAND
+		READ
+		IF "EXIT"$(UPPER(M_COMMAND))
+			OK = .F.
+		ELSE
+			! &M_COMMAND
+		DO PAUSE WITH "Press Return to Continue "
+		ENDIF
+	ENDDO
+
+	*******************************************************
+
+PROCEDURE REPORTS		&& Report Module
+PARAMETER REPORT_FRM
+
+	IF .NOT. FILE (REPORT_FRM)
+		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
+	ELSE
+		PRINT_FILE = PRINTOUT_NAME(REPORT_FRM)
+		SET CONSOLE OFF
+		IF PRINTER_THERE()
+			REPORT FORM &REPORT_FRM TO PRINT
+			SET CONSOLE ON
+			DO PAUSE WITH "The report went to the printer"
+		ELSE
+			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the report is in " + PRINT_FILE
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE LABELS		&& Labels Module
+PARAMETER LABEL_LBL
+
+	IF .NOT. FILE (LABEL_LBL)
+		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
+	ELSE
+		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
+		SET CONSOLE OFF
+		IF PRINTER_THERE()
+			LABEL FORM &LABEL_LBL SAMPLE TO PRINT
+			SET CONSOLE ON
+			DO PAUSE WITH "The labels went to the printer"
+		ELSE
+			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the labels are in " + PRINT_FILE
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE EXTN_NAME		&& External Name
+PARAMETER UT_NAME
+
+	@ 24,00 CLEAR
+	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "XXXXXXXXXXXX"
+	READ
+	IF "" = TRIM(UT_NAME)
+		UT_NAME = "NONAME"
+	ENDIF
+
+
+	*******************************************************
+
+PROCEDURE MEMO_EDIT		&& Memo Window
+PARAMETER MEMO_NAME , MEMO_TEXT
+
+	@ 23,00 CLEAR
+	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
+	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
+	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	MEMO_OLD = STRTRAN(STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	IF .NOT. (MEMO_NEW == MEMO_OLD)
+		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
+	ENDIF
+	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTER_THERE		&& Support Routine
+	PATH_LIST = HB_ATOKENS(GETENV("PATH"), ":")
+	FOR PATH_AT = 1 TO LEN(PATH_LIST)
+		IF .NOT. EMPTY(PATH_LIST[PATH_AT]) .AND. FILE(PATH_LIST[PATH_AT] + "/lpr")
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTOUT_NAME		&& Support Routine
+PARAMETER FORM_FILE
+
+	RETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), "prn", "PRN")
+
+	*******************************************************
+
+PROCEDURE LOCK_TABLE		&& Support Routine
+
+	IF OK .AND. .NOT. FLOCK()
+		DO PAUSE WITH "The table is in use by another user: it cannot be locked for the import"
+		OK = .F.
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE USE_ALONE		&& Support Routine
+PARAMETER USE_FILE
+
+	ALONE = .F.
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	Another program has it open: not alone
+		USE &USE_FILE EXCLUSIVE
+		ALONE = .T.
+	END SEQUENCE
+
+	*******************************************************
+
+PROCEDURE USE_SHARED		&& Support Routine
+PARAMETER USE_FILE
+
+	FOR USE_TRY = 1 TO 50	&&	Another program may have it alone for a moment
+		USE_BUSY = .F.
+		BEGIN SEQUENCE WITH {|E| BREAK(E)}
+			USE &USE_FILE SHARED
+		RECOVER USING USE_ERR
+			USE_BUSY = M->USE_ERR:OSCODE == 32
+		END SEQUENCE
+		IF .NOT. M->USE_BUSY
+			EXIT
+		ENDIF
+		HB_IDLESLEEP(0.1)
+	NEXT
+	IF .NOT. USED()
+		USE &USE_FILE SHARED	&&	Still not open: its own error says why
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE APPEND_NEW		&& Support Routine
+
+	APPEND BLANK
+	ADDED = .NOT. NETERR()	&&	Another user has the table locked
+
+	*******************************************************
+
+PROCEDURE STOP_WITH		&& Support Routine
+PARAMETER STOP_TEXT
+
+	DO PAUSE WITH M->STOP_TEXT
+	ERRORLEVEL(1)
+	QUIT
+
+	*******************************************************
+
+PROCEDURE SPARE		&& SPARE 
+*
+*
+*
+
+	*******************************************************
+
+
+*		End of Talvenor program  VISITS.PRG source code
