@@ -120,10 +120,14 @@ void check_program(const talvenor::ProgramView& view) {
   check(view.memvar_names.size() == static_cast<std::size_t>(view.fields.count),
         "one memory variable a field");
   const std::size_t separators = count_of(text, talvenor::ProgramWriter::kSectionSeparator);
-  if (view.dialect == &talvenor::kDbaseDialect)
+  if (view.dialect == &talvenor::kDbaseDialect && view.sharing == &talvenor::kTableAlone)
     check(separators == kDbaseSeparators, "31 section separators in a dBASE III Plus program");
-  else if (!any_name_holds(view.fields, "\n"))
-    check(separators == count_of(text, "\nPROCEDURE ") + count_of(text, "\nFUNCTION ") + 2,
+  // Before each procedure and function, the C code and the two comments (and
+  // in dBASE III Plus's dialect the start code, which is no procedure there).
+  if (!any_name_holds(view.fields, "\n"))
+    check(separators == count_of(text, "\nPROCEDURE ") + count_of(text, "\nFUNCTION ") +
+                            count_of(text, "\n#pragma BEGINDUMP") +
+                            (view.dialect == &talvenor::kDbaseDialect ? 3 : 2),
           "a section separator before each procedure and function and the two comments");
   if (!any_name_holds(view.fields, "{"))
     check(!talvenor::testing::holds_a_slot(text), "no slot is left in the program");
@@ -162,11 +166,17 @@ void generate(const talvenor::DatabaseNames& names, const talvenor::Structure& s
     if (talvenor::can_be_index_field(s.fields.field(i))) index_field = i;
   // The index prompt takes only such a field; without one no program is written.
   if (index_field == 0) return;
+  // Each dialect, alone with its table and shared, and Harbour's through a
+  // NETIO server.
   for (const talvenor::Dialect* dialect : {&talvenor::kDbaseDialect, &talvenor::kHarbourDialect}) {
-    talvenor::ProgramTarget target;
-    target.dialect = dialect;
-    check_program(talvenor::make_program_view(names, names.database_file, s.header, s.fields,
-                                              index_field, target));
+    for (int sharing = 0; sharing < (dialect->netio ? 3 : 2); ++sharing) {
+      talvenor::ProgramTarget target;
+      target.dialect = dialect;
+      target.shared = sharing != 0;
+      if (sharing == 2) target.netio = talvenor::NetioAddress{"server", 2941};
+      check_program(talvenor::make_program_view(names, names.database_file, s.header, s.fields,
+                                                index_field, target));
+    }
   }
 }
 
