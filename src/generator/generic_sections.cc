@@ -176,6 +176,7 @@ constexpr const char* kLabelsToPrinterOrFile =
     "\n\t\tPRINT_FILE = PRINTOUT_NAME(LABEL_LBL)"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tIF PRINTER_THERE()"
+    "\n\t\t\t@ 23,00 CLEAR\t\t&&\tThe sample's question on a line of its own"
     "\n\t\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
     "\n\t\t\tSET CONSOLE ON"
     "\n\t\t\tDO PAUSE WITH \"The labels went to the printer\""

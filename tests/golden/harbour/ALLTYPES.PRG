@@ -1246,6 +1246,7 @@ PARAMETER LABEL_LBL
 		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
+			@ 23,00 CLEAR		&&	The sample's question on a line of its own
 			LABEL FORM &LABEL_LBL SAMPLE TO PRINT
 			SET CONSOLE ON
 			DO PAUSE WITH "The labels went to the printer"
