@@ -301,6 +301,35 @@ TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
                    "talvenor: field 8 A B" + harbour}));
 }
 
+// A field named as a variable the program reads by its bare name is read
+// in the variable's place: the generic routines', the dialect's own, and
+// the table's flags and field variables; in any letter case.
+TEST(CompatibilityNotes, FieldsNamedAsTheProgramsVariables) {
+  const std::string variable =
+      " has the name of a variable of SHOP.PRG: where the program reads the variable, ";
+  const FieldTable fields = table_of({{"NAME", 'C'}, {"OK", 'L'}, {"message", 'C'},
+                                      {"SHOP_DFLAG", 'L'}, {"SHOP_2", 'C'}, {"ERR_TEXT", 'C'},
+                                      {"ADDED", 'D'}, {"OKAY", 'C'}});
+  EXPECT_EQ(notes_of("SHOP", 0x03, fields),
+            (Lines{"talvenor: field 2 OK" + variable + "dBASE III Plus reads the field, and the "
+                   "program goes wrong there",
+                   "talvenor: field 3 message" + variable + "dBASE III Plus reads the field, and "
+                   "the program goes wrong there",
+                   "talvenor: field 4 SHOP_DFLAG" + variable + "dBASE III Plus reads the field, "
+                   "and the program goes wrong there",
+                   "talvenor: field 5 SHOP_2" + variable + "dBASE III Plus reads the field, and "
+                   "the program goes wrong there"}));
+  // Harbour's own routines read ERR_TEXT; the shared routines read theirs
+  // (ADDED) as M->ADDED.
+  const std::string harbour = "Harbour reads the field, and the program goes wrong there";
+  EXPECT_EQ(notes_of("SHOP", 0x03, fields, kHarbourDialect),
+            (Lines{"talvenor: field 2 OK" + variable + harbour,
+                   "talvenor: field 3 message" + variable + harbour,
+                   "talvenor: field 4 SHOP_DFLAG" + variable + harbour,
+                   "talvenor: field 5 SHOP_2" + variable + harbour,
+                   "talvenor: field 6 ERR_TEXT" + variable + harbour}));
+}
+
 TEST(CompatibilityNotes, AllTogetherInTheirOrder) {
   FieldTable fields = table_of({{"NOTES", 'M'}, {"KEY", 'C'}, {"WHEN", 'T'}});
   EXPECT_EQ(notes_of("ORDER\x01LIST", 0xF5, fields),

@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "console_fixture.h"
 #include "driver/run.h"
 #include "harbour_rules.h"
 #include "records/dialect.h"
+#include "records/program_variables.h"
 #include "temp_dir.h"
 
 namespace talvenor {
@@ -200,6 +205,99 @@ TEST(GoldenProgram, TheSharedProgramsOfBothDialects) {
       const std::string golden =
           read_bytes(source_path(std::string(t.golden_dir) + c.database_name + ".PRG"));
       expect_golden_program(c, t.target, t.golden_dir, separators_of(golden, *t.target.dialect));
+    }
+  }
+}
+
+bool is_name_char(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+std::string trimmed(std::string text) {
+  text.erase(0, text.find_first_not_of(" \t\r"));
+  text.erase(text.find_last_not_of(" \t\r") + 1);
+  return text;
+}
+
+// The variables a line of program text makes: by assignment (NAME = ...,
+// also as the command of ON ERROR), as parameters, or as the error of
+// RECOVER USING.
+std::vector<std::string> variables_made(const std::string& line) {
+  const std::string code = trimmed(line);
+  // ON ERROR runs the command after it.
+  if (code.rfind("ON ERROR ", 0) == 0) return variables_made(code.substr(9));
+  std::vector<std::string> names;
+  if (code.rfind("PARAMETER ", 0) == 0) {
+    std::istringstream params(code.substr(10));
+    for (std::string p; std::getline(params, p, ',');) names.push_back(trimmed(p));
+  } else if (code.find("RECOVER USING ") != std::string::npos) {
+    names.push_back(trimmed(code.substr(code.find("RECOVER USING ") + 14)));
+  } else {
+    std::size_t n = 0;
+    while (n < code.size() && is_name_char(code[n])) ++n;
+    if (n > 0 && code.compare(n, 3, " = ") == 0) names.push_back(code.substr(0, n));
+  }
+  return names;
+}
+
+// A table's own variable: its flags, or a field's (the database name, _
+// and the field's number).
+bool table_own(const std::string& name) {
+  for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"})
+    if (name.size() > std::strlen(flag) &&
+        name.compare(name.size() - std::strlen(flag), std::string::npos, flag) == 0)
+      return true;
+  const std::size_t underscore = name.rfind('_');
+  return underscore != std::string::npos && underscore + 1 < name.size() &&
+         name.find_first_not_of("0123456789", underscore + 1) == std::string::npos;
+}
+
+// The code of a line (before its && comment) reads `name` by its bare name:
+// not as M->NAME, not as &NAME.
+bool reads_bare(const std::string& line, const std::string& name) {
+  const std::string code = line.substr(0, line.find("&&"));
+  for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+    const char before = at == 0 ? ' ' : code[at - 1];
+    const std::size_t end = at + name.size();
+    const char after = end < code.size() ? code[end] : ' ';
+    if (!is_name_char(before) && before != '>' && before != '&' && !is_name_char(after)) return true;
+  }
+  return false;
+}
+
+// Every variable a golden program makes is one the notes know it reads by
+// its bare name (so that a field of that name is reported), one of the
+// table's own, or one it reads only as M->NAME or as &NAME (a macro, which
+// only a variable can be).
+TEST(GoldenProgram, EveryVariableAFieldCouldHideIsKnownToTheNotes) {
+  const struct {
+    const Dialect* dialect;
+    const char* dir;
+  } dirs[] = {{&kDbaseDialect, "tests/golden/"},
+              {&kHarbourDialect, "tests/golden/harbour/"},
+              {&kDbaseDialect, "tests/golden/shared/"},
+              {&kHarbourDialect, "tests/golden/harbour/shared/"},
+              {&kHarbourDialect, "tests/golden/harbour/netio/"}};
+  for (const auto& d : dirs) {
+    std::set<std::string> known;
+    for (const char* const* list : {kProgramVariables, d.dialect->own_variables})
+      for (const char* const* v = list; *v != nullptr; ++v) known.insert(*v);
+    for (const GoldenCase& c : kCases) {
+      const std::string text = read_bytes(source_path(std::string(d.dir) + c.database_name + ".PRG"));
+      if (text.empty()) continue;
+      SCOPED_TRACE(std::string(d.dir) + c.database_name);
+      std::set<std::string> made;
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);)
+        for (const std::string& name : variables_made(line)) made.insert(name);
+      for (const std::string& name : made) {
+        if (known.count(name) != 0 || table_own(name)) continue;
+        std::istringstream again(text);
+        for (std::string line; std::getline(again, line);) {
+          const std::vector<std::string> here = variables_made(line);
+          if (std::find(here.begin(), here.end(), name) != here.end()) continue;
+          EXPECT_FALSE(reads_bare(line, name))
+              << name << " is read by its bare name, and the notes do not know it: " << line;
+        }
+      }
     }
   }
 }

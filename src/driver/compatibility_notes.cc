@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/program_variables.h"
+
 namespace talvenor {
 
 namespace {
@@ -55,6 +57,22 @@ bool has_field_in_memo_file(const FieldTable& fields) {
   for (int i = 1; i <= fields.count; ++i)
     if (std::strchr("MWGP", fields.field(i).type) != nullptr && fields.field(i).type != '\0')
       return true;
+  return false;
+}
+
+// The name of a variable the program reads by its bare name: its routines',
+// its dialect's, or one of this table's own (the flags, a field's variable).
+bool names_a_variable(const ProgramView& view, std::string_view field_name) {
+  std::string name(field_name);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (const char* const* list : {kProgramVariables, view.dialect->own_variables})
+    for (const char* const* v = list; *v != nullptr; ++v)
+      if (name == *v) return true;
+  for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"})
+    if (name == view.prefix + flag) return true;
+  for (const std::string& memvar : view.memvar_names)
+    if (name == memvar) return true;
   return false;
 }
 
@@ -146,6 +164,10 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
       notes.push_back(field + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +
                       dialect.unusable_name_result);
+    else if (names_a_variable(view, std::string_view(f.name).substr(0, dialect.field_name_length)))
+      notes.push_back(field + " has the name of a variable of " + program_file +
+                      ": where the program reads the variable, " + engine +
+                      " reads the field, and the program goes wrong there");
   }
   return notes;
 }

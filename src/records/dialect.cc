@@ -117,6 +117,13 @@ constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenP
                                                    kPrintoutNameFunction, nullptr};
 constexpr const char* kNoSupportRoutines[] = {nullptr};
 
+// The variables that Harbour's support routines and its memo window read.
+constexpr const char* kHarbourVariables[] = {
+    "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
+    "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
+    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  nullptr};
+constexpr const char* kNoVariables[] = {nullptr};
+
 // The shared program's routines in dBASE III Plus, which has no function of
 // a program's own and no NETERR(): a procedure answers in a variable of the
 // program's (ALONE, ADDED), and ON ERROR says that the engine refused.
@@ -163,7 +170,9 @@ constexpr const char* kHarbourUseAlone =
 constexpr const char* kHarbourUseShared =
     "\nPROCEDURE USE_SHARED\t\t&& Support Routine"
     "\nPARAMETER USE_FILE\n"
-    "\n\tFOR USE_TRY = 1 TO 50\t&&\tAnother program may have it alone for a moment"
+    "\n\tUSE_TRY = 0"
+    "\n\tDO WHILE M->USE_TRY < 50\t&&\tAnother program may have it alone for a moment"
+    "\n\t\tUSE_TRY = M->USE_TRY + 1"
     "\n\t\tUSE_BUSY = .F."
     "\n\t\tBEGIN SEQUENCE WITH {|E| BREAK(E)}"
     "\n\t\t\tUSE &USE_FILE SHARED"
@@ -174,7 +183,7 @@ constexpr const char* kHarbourUseShared =
     "\n\t\t\tEXIT"
     "\n\t\tENDIF"
     "\n\t\tHB_IDLESLEEP(0.1)"
-    "\n\tNEXT"
+    "\n\tENDDO"
     "\n\tIF .NOT. USED()"
     "\n\t\tUSE &USE_FILE SHARED\t&&\tStill not open: its own error says why"
     "\n\tENDIF";
@@ -249,6 +258,7 @@ constexpr Dialect kDbaseDialect = {
     /* support_routines */ kNoSupportRoutines,
     /* shared_routines */ kDbaseSharedRoutines,
     /* netio */ nullptr,
+    /* own_variables */ kNoVariables,
     /* last_procedure */ "LAST",
     /* index_tag */ "",
     /* index_progress */ "",
@@ -384,6 +394,7 @@ constexpr Dialect kHarbourDialect = {
     /* support_routines */ kHarbourSupportRoutines,
     /* shared_routines */ kHarbourSharedRoutines,
     /* netio */ &kHarbourNetio,
+    /* own_variables */ kHarbourVariables,
     /* last_procedure */ "BOTTOM",
     /* index_tag */ " TAG {CP}",
     /* index_progress */

@@ -71,6 +71,9 @@ struct Dialect {
   // Where the program finds the table on a NETIO server; nullptr: the
   // engine has none.
   const TableLocation* netio;
+  // The variables its own routines read by their bare names (beside those
+  // of records/program_variables.h); nullptr ends the list.
+  const char* const* own_variables;
   // The procedure that goes to the last record.
   const char* last_procedure;
   // After the index key in _NDX: the name the index is built under ({CP},

@@ -951,7 +951,9 @@ PARAMETER USE_FILE
 PROCEDURE USE_SHARED		&& Support Routine
 PARAMETER USE_FILE
 
-	FOR USE_TRY = 1 TO 50	&&	Another program may have it alone for a moment
+	USE_TRY = 0
+	DO WHILE M->USE_TRY < 50	&&	Another program may have it alone for a moment
+		USE_TRY = M->USE_TRY + 1
 		USE_BUSY = .F.
 		BEGIN SEQUENCE WITH {|E| BREAK(E)}
 			USE &USE_FILE SHARED
@@ -962,7 +964,7 @@ PARAMETER USE_FILE
 			EXIT
 		ENDIF
 		HB_IDLESLEEP(0.1)
-	NEXT
+	ENDDO
 	IF .NOT. USED()
 		USE &USE_FILE SHARED	&&	Still not open: its own error says why
 	ENDIF
