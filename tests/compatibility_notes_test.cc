@@ -228,6 +228,25 @@ TEST(CompatibilityNotes, TheProgramOfANetioServer) {
             Lines{});
 }
 
+// A character key longer than the index's keys: dBASE III Plus's NDX holds
+// 100 characters, Harbour's NTX 256 and its CDX 240.
+TEST(CompatibilityNotes, AKeyLongerThanTheIndexHolds) {
+  const auto notes_for = [](int length, const Dialect& dialect, std::uint8_t version) {
+    FieldTable fields = table_of({{"CODE", 'C'}});
+    fields.fields[0].length = length;
+    return notes_of("SHOP", version, fields, dialect, {}, 0x00, 0x01);
+  };
+  EXPECT_EQ(notes_for(100, kDbaseDialect, 0x03), Lines{});
+  EXPECT_EQ(notes_for(101, kDbaseDialect, 0x03),
+            Lines{"talvenor: the key CODE is 101 characters long, and dBASE III Plus's NDX index "
+                  "holds keys of at most 100: SHOP.PRG stops where it builds its index"});
+  EXPECT_EQ(notes_for(254, kHarbourDialect, 0x03), Lines{});
+  EXPECT_EQ(notes_for(240, kHarbourDialect, 0xF5).size(), 1u);  // the FoxPro table's driver
+  EXPECT_EQ(notes_for(241, kHarbourDialect, 0xF5).back(),
+            "talvenor: the key CODE is 241 characters long, and Harbour's CDX index holds keys "
+            "of at most 240: SHOP.PRG stops where it builds its index");
+}
+
 TEST(CompatibilityNotes, NamesLongerThanADosFileName) {
   const struct {
     const char* database;

@@ -61,7 +61,7 @@ inline FieldTable make_character_fields(int n) {
 struct Target {
   const Dialect* dialect = &kDbaseDialect;
   std::uint8_t version = 0x03;
-  std::string found_name;
+  const char* found_name = "";  // a literal: a std::string here trips GCC 12's maybe-uninitialized at -O2
   std::uint8_t language = 0;
 };
 

@@ -135,6 +135,15 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       " has no code page" + reads);
   }
 
+  // A key longer than the index holds stops the program where it builds it.
+  const FieldDescriptor& key = view.field(view.index_field);
+  const int longest_key = files_for(dialect, view.format).longest_key;
+  if (key.length > longest_key)
+    notes.push_back("talvenor: the key " + shown(key.name) + " is " + std::to_string(key.length) +
+                    " characters long, and " + engine + "'s " + view.index_extension +
+                    " index holds keys of at most " + std::to_string(longest_key) + ": " +
+                    program_file + " stops where it builds its index");
+
   // A program that reaches its table through a NETIO server is built with
   // Harbour's hbnetio library, and finds there what Talvenor read here.
   if (view.netio)

@@ -243,7 +243,7 @@ constexpr TableLocation kHarbourNetio = {
 // dBASE III Plus itself: the program file as the engine of its time reads it.
 constexpr Dialect kDbaseDialect = {
     /* engine */ "dBASE III Plus",
-    /* files */ {{"NDX", "DBT", "", "", "", ""}, {"NDX", "DBT", "", "", "", ""}},
+    /* files */ {{"NDX", "DBT", "", "", "", "", 100}, {"NDX", "DBT", "", "", "", "", 100}},
     /* opens */ {"", nullptr, nullptr},
     /* program_start */ "\nSET PROCEDURE TO {N}\n",
     /* settings */ "",
@@ -347,7 +347,8 @@ constexpr Dialect kHarbourDialect = {
       "\n\t\tSET INDEX TO {INDEX}"
       "\n\tENDIF",
       "",
-      "\n\tRDDINFO(16, 1)\t\t&&\tRDDI_LOCKSCHEME: the record locks Clipper's programs take"},
+      "\n\tRDDINFO(16, 1)\t\t&&\tRDDI_LOCKSCHEME: the record locks Clipper's programs take",
+      256},
      {"CDX", "FPT",
       "\n\tREQUEST DBFCDX"
       "\n\tRDDSETDEFAULT(\"DBFCDX\")",
@@ -358,7 +359,8 @@ constexpr Dialect kHarbourDialect = {
       "\n\tENDIF"
       "\n\tSET ORDER TO TAG {CP}",
       "\n\t\tSET ORDER TO TAG {CP}",
-      "\n\tRDDINFO(16, 3)\t\t&&\tRDDI_LOCKSCHEME: the record locks FoxPro's programs take"}},
+      "\n\tRDDINFO(16, 3)\t\t&&\tRDDI_LOCKSCHEME: the record locks FoxPro's programs take",
+      240}},
     /* opens */ {"", "DBFCDX", nullptr},
     /* program_start */ "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
     /* settings */

@@ -25,7 +25,8 @@ struct Dialect {
   // the index is opened that build it anew where it was not built under the
   // program's code page; for the shared program, what chooses the index's
   // order when the table is opened again (after {INDEX} in SET INDEX TO),
-  // and the lock scheme, with the table settings.
+  // and the lock scheme, with the table settings; and the longest key the
+  // index holds.
   struct Files {
     const char* index_extension;
     const char* memo_extension;
@@ -33,6 +34,7 @@ struct Dialect {
     const char* index_check;
     const char* reopened_order;
     const char* lock_scheme;
+    int longest_key;
   };
   Files files[2];  // by TableFormat: dBASE III's own, FoxPro's
   // How the engine opens each family of table (TableFamily): nullptr when it
