@@ -3,10 +3,8 @@ for it: the report prints both records under their field names, the
 numbers totalled, in the columns that fit; the labels one a record; and
 "Create New Database Shell" makes the fifty fields anew."""
 
-import os
-
 import alltypes_case
-from companion_case import fields_of, from_title
+from companion_case import from_title, made_anew
 from harness import ENTER, FileHas, Step
 
 NAME = alltypes_case.NAME
@@ -57,14 +55,4 @@ def run(test):
     test.expect("the report and the labels printed", from_title(printed, "ALLTYPES"),
                 REPORT + SAMPLE + LABELS)
 
-    structure = fields_of(test.path("ALLTYPES.DBF"))
-    os.mkdir(test.path("away"))
-    for name in ("ALLTYPES.DBF", "ALLTYPES.DBT", "ALLTYPES.NTX"):
-        os.rename(test.path(name), test.path(os.path.join("away", name)))
-    with test.program() as program:
-        program.wait("start without the database", see=[(24, "Warning The DBF File is MISSING")])
-        program.steps(NEW_DATABASE)
-        program.expect_exit(0)
-    test.expect("the new table's fields, as python3-dbf reads them",
-                fields_of(test.path("ALLTYPES.DBF")), structure)
-    test.expect("the new table is empty", test.records(), [])
+    made_anew(test, NEW_DATABASE)

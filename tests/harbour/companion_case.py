@@ -83,6 +83,24 @@ def fields_of(path):
         table.close()
 
 
+def made_anew(test, steps):
+    """The table and its memo and index files moved away, the program
+    started: its steps make the table anew from TALVENOR.DBF, which must
+    then have the fields the old one had, and no record."""
+    table = test.name + ".DBF"
+    structure = fields_of(test.path(table))
+    os.mkdir(test.path("away"))
+    for name in (table, test.name + ".DBT", test.name + ".NTX"):
+        os.rename(test.path(name), test.path(os.path.join("away", name)))
+    with test.program() as program:
+        program.wait("start without the database", see=[(24, "Warning The DBF File is MISSING")])
+        program.steps(steps)
+        program.expect_exit(0)
+    test.expect("the new table's fields, as python3-dbf reads them",
+                fields_of(test.path(table)), structure)
+    test.expect("the new table is empty", test.records(), [])
+
+
 def from_title(printed, title="CUSTOMER"):
     """What was printed from the report's title line on."""
     at = printed.index(title + "\n")
@@ -110,14 +128,4 @@ def run(test):
     test.expect("the labels in CUSTOMER.PRN, in place of the report",
                 test.read_bytes("CUSTOMER.PRN").decode("latin-1"), LABELS + "\x1a")
 
-    structure = fields_of(test.path("CUSTOMER.DBF"))
-    os.mkdir(test.path("away"))
-    for name in ("CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NTX"):
-        os.rename(test.path(name), test.path(os.path.join("away", name)))
-    with test.program() as program:
-        program.wait("start without the database", see=[(24, "Warning The DBF File is MISSING")])
-        program.steps(NEW_DATABASE)
-        program.expect_exit(0)
-    test.expect("the new table's fields, as python3-dbf reads them",
-                fields_of(test.path("CUSTOMER.DBF")), structure)
-    test.expect("the new table is empty", test.records(), [])
+    made_anew(test, NEW_DATABASE)
