@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include "records/ascii_case.h"
 #include "records/dialect.h"
 
 namespace talvenor {
@@ -174,8 +175,7 @@ NamedDatabase split_database_operand(const std::string& operand) {
     named.name = operand.substr(slash + 1);
   }
   const std::size_t n = named.name.size();
-  if (n > 4 && named.name[n - 4] == '.' && (named.name[n - 3] | 0x20) == 'd' &&
-      (named.name[n - 2] | 0x20) == 'b' && (named.name[n - 1] | 0x20) == 'f')
+  if (n > 4 && same_ignoring_case(std::string_view(named.name).substr(n - 4), ".dbf"))
     named.name.resize(n - 4);
   return named;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/ascii_case.h"
 #include "records/program_variables.h"
 
 namespace talvenor {
@@ -63,9 +64,7 @@ bool has_field_in_memo_file(const FieldTable& fields) {
 // The name of a variable the program reads by its bare name: its routines',
 // its dialect's, or one of this table's own (the flags, a field's variable).
 bool names_a_variable(const ProgramView& view, std::string_view field_name) {
-  std::string name(field_name);
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::string name = upper_case(field_name);
   for (const char* const* list : {kProgramVariables, view.dialect->own_variables})
     for (const char* const* v = list; *v != nullptr; ++v)
       if (name == *v) return true;

@@ -7,22 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+
+#include "records/ascii_case.h"
 
 namespace talvenor {
 
 namespace {
-
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::vector<std::string> entry_names(const std::string& directory) {
   std::vector<std::string> names;

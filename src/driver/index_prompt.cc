@@ -5,6 +5,7 @@
 #include "console/exit_status.h"
 #include "console/line_editor.h"
 #include "console/program_stop.h"
+#include "records/ascii_case.h"
 
 namespace talvenor {
 
@@ -22,17 +23,6 @@ int parse_index_answer(std::string_view answer) {
 }
 
 namespace {
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string fields_that_can_be_the_key(const FieldTable& fields) {
   std::string list;

@@ -1,8 +1,9 @@
 #include "records/code_pages.h"
 
-#include <cstring>
 #include <iterator>
 #include <string>
+
+#include "records/ascii_case.h"
 
 namespace talvenor {
 
@@ -198,15 +199,6 @@ constexpr LanguageDriver kDrivers[] = {
     {0xF0, "utf8",      "UTF8EX", nullptr},       // py-dbf utf8, its own id
 };
 // clang-format on
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_ignoring_case(std::string_view a, const char* b) {
-  if (a.size() != std::strlen(b)) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;

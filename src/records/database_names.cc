@@ -1,14 +1,13 @@
 #include "records/database_names.h"
 
+#include "records/ascii_case.h"
+
 namespace talvenor {
 
 std::string normalise_database_name(std::string_view raw) {
   std::size_t blank = raw.substr(0, 9).find(' ');
   if (blank != std::string_view::npos) raw = raw.substr(0, blank);
-  std::string name(raw);
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+  return upper_case(raw);
 }
 
 DatabaseNames derive_names(const std::string& database_name) {

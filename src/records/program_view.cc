@@ -1,6 +1,7 @@
 #include "records/program_view.h"
 
-#include <cstring>
+
+#include "records/ascii_case.h"
 
 namespace talvenor {
 
@@ -21,12 +22,6 @@ std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) 
     if ((prefix + "_").rfind(std::string(*taken) + "_", 0) == 0) return "T" + prefix;
   if (dialect.reserves_underscore_prefix && !prefix.empty() && prefix[0] == '_') return "T" + prefix;
   return prefix;
-}
-
-std::string lower_case(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 // The names of the program's files: as the database file was found where
