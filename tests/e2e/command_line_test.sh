@@ -12,13 +12,7 @@ mkdir data
 cp "$source_dir/examples/CUSTOMER.DBF" "$source_dir/examples/CUSTOMER.DBT" .
 cp "$source_dir/examples/CUSTOMER.DBF" data/customer.dbf
 cp "$source_dir/tests/golden/STOCK.DBF" .
-failures=0
-passes=0
-check() {  # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
-has_line() { grep -qxF -- "$2" "$1"; }
+source "$source_dir/tests/e2e/checks.sh"
 fresh() { rm -f ./*.PRG ./*.FRM ./*.LBL TALVENOR.DBF data/*.PRG data/*.frm data/*.lbl data/talvenor.dbf; }
 
 # An option after the name counts as one before it.
@@ -85,5 +79,4 @@ check "-h: the usage" has_line out.log "Usage: talvenor [OPTION]... [NAME]..."
 "$talvenor" -- --harbour < /dev/null > out.log 2> err.log
 check "after --, --harbour is a name" has_line out.log $'\t\t\t--HARBOUR.DBF is NOT Available'
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

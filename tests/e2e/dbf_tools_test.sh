@@ -6,12 +6,7 @@ source_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export PYTHONDONTWRITEBYTECODE=1
-failures=0
-passes=0
-check() {  # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
+source "$source_dir/tests/e2e/checks.sh"
 
 python3 "$source_dir/tools/make_sample_dbf.py" "$work/examples" > /dev/null
 check "make_sample_dbf.py runs" [ $? -eq 0 ]
@@ -25,5 +20,4 @@ for f in AB ALLTYPES JOURNAL KUNDEN STOCK; do
   check "tests/golden/$f.DBF as checked in" cmp "$work/golden/$f.DBF" "$source_dir/tests/golden/$f.DBF"
 done
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -8,13 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 cp "$source_dir/examples/CUSTOMER.DBF" "$source_dir/examples/CUSTOMER.DBT" .
-failures=0
-passes=0
-check() {  # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
-has_line() { grep -qxF -- "$2" "$1"; }
+source "$source_dir/tests/e2e/checks.sh"
 
 # A typed name, Enter, then field 11 (a date: refused) and field 1.
 printf 'customer11\r\r' | "$talvenor" > out.log 2> err.log
@@ -87,5 +81,4 @@ check "--help starts with the usage" has_line out.log "Usage: talvenor [OPTION].
 check "--version exits 0" [ $? -eq 0 ]
 check "--version names the program" grep -q '^talvenor Version ' out.log
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

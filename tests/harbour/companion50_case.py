@@ -4,22 +4,14 @@ numbers totalled, in the columns that fit; the labels one a record; and
 "Create New Database Shell" makes the fifty fields anew."""
 
 import alltypes_case
-from companion_case import from_title, made_anew
-from harness import ENTER, FileHas, Step
+from companion_case import from_title, made_anew, print_steps
+from harness import ENTER, Step
 
 NAME = alltypes_case.NAME
 INDEX = alltypes_case.INDEX
 MENU = alltypes_case.MENU
 
-PRINT_STEPS = [
-    Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
-                                    FileHas("PRINTED.TXT", b"*** Total ***")]),
-    Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
-    Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
-    Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
-    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
-    Step("Quit", ["Q"], see=["EXIT="]),
-]
+PRINT_STEPS = print_steps(MENU)
 # The report from its title on: the records in index order; the blank
 # numbers and date as the engine shows them.
 REPORT = (

@@ -13,19 +13,25 @@ import dbf
 
 from harness import ENTER, FileHas, Step, main_menu
 
+
+def print_steps(menu):
+    """Report, then Label with one sample, both to the printer, then Quit."""
+    return [
+        Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
+                                        FileHas("PRINTED.TXT", b"*** Total ***")]),
+        Step("Enter", [ENTER], see=[menu], gone=["The report went"]),
+        Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
+        Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
+        Step("Enter", [ENTER], see=[menu], gone=["The labels went"]),
+        Step("Quit", ["Q"], see=["EXIT="]),
+    ]
+
+
 NAME = "CUSTOMER"
 INDEX = 1                      # CUSTNO
 MENU = main_menu(memo_fields=True)
 
-PRINT_STEPS = [
-    Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
-                                    FileHas("PRINTED.TXT", b"*** Total ***")]),
-    Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
-    Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
-    Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
-    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
-    Step("Quit", ["Q"], see=["EXIT="]),
-]
+PRINT_STEPS = print_steps(MENU)
 REPORT_WITHOUT_PRINTER = [
     Step("Report with no printer", ["U", "R"],
          see=[(24, "No printer: the report is in CUSTOMER.PRN")]),
