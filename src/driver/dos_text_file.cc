@@ -1,10 +1,10 @@
 #include "driver/dos_text_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#include "driver/file_writes.h"
 
 namespace talvenor {
 
@@ -43,16 +43,7 @@ void DosTextFile::write(std::string_view text) {
 }
 
 bool DosTextFile::flush() {
-  std::size_t done = 0;
-  while (error_ == 0 && done < used_) {
-    ssize_t n = ::write(fd_, buffer_.get() + done, used_ - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = n < 0 ? errno : EIO;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (error_ == 0 && !write_all(fd_, std::string_view(buffer_.get(), used_))) error_ = errno;
   used_ = 0;
   return error_ == 0;
 }

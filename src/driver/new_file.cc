@@ -7,40 +7,13 @@
 
 #include <cerrno>
 
+#include "driver/file_writes.h"
+
 namespace talvenor {
 
 namespace {
 
-// What an ordinary create gives a new file: 0666 less the umask.
-mode_t created_file_mode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH) & ~mask;
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 NewFile failed(int error) { return {NewFile::Outcome::kFailed, error}; }
-
-// The new directory entry reaches the disk too; a directory that cannot be
-// synced leaves the file whole all the same.
-void sync_directory(const std::string& directory) {
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)fsync(fd);
-  ::close(fd);
-}
 
 // Created with O_EXCL and written in place: for a file system without links.
 NewFile write_exclusively(const std::string& target, std::string_view bytes) {

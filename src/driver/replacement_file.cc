@@ -7,29 +7,13 @@
 
 #include <cerrno>
 
+#include "driver/file_writes.h"
+
 namespace talvenor {
 
 namespace {
 
 constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
-
-// What an ordinary create gives a new file: 0666 less the umask.
-mode_t created_file_mode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return (S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH) & ~mask;
-}
-
-// The directory entry of the rename reaches the disk too. A directory that
-// cannot be synced leaves the file whole all the same, so this is not checked.
-void sync_directory_of(const std::string& path) {
-  std::string::size_type slash = path.rfind('/');
-  std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -95,7 +79,9 @@ bool ReplacementFile::commit() {
     return false;
   }
   temporary_.clear();
-  sync_directory_of(target_);
+  // The directory entry of the rename reaches the disk too.
+  const std::string::size_type slash = target_.rfind('/');
+  sync_directory(slash == std::string::npos ? "." : target_.substr(0, slash + 1));
   return true;
 }
 
