@@ -1,6 +1,5 @@
 #include "records/program_view.h"
 
-
 #include "records/ascii_case.h"
 
 namespace talvenor {
