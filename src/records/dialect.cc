@@ -115,7 +115,6 @@ constexpr const char* kPrintoutNameFunction =
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
                                                    kPrintoutNameFunction, nullptr};
-constexpr const char* kNoSupportRoutines[] = {nullptr};
 
 // The variables that Harbour's support routines and its memo window read.
 constexpr const char* kHarbourVariables[] = {
@@ -255,7 +254,7 @@ constexpr Dialect kDbaseDialect = {
     /* prints_into_a_file_without_a_printer */ false,
     /* no_record_test */ "EOF() .OR. DELETED()",
     /* commit */ nullptr,
-    /* support_routines */ kNoSupportRoutines,
+    /* support_routines */ kNoRoutines,
     /* shared_routines */ kDbaseSharedRoutines,
     /* netio */ nullptr,
     /* own_variables */ kNoVariables,
