@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "generator/form_bytes.h"
 #include "generator/printed_field.h"
 
 namespace talvenor {
@@ -30,10 +31,6 @@ constexpr unsigned kLinesBetween = 1;
 constexpr unsigned kSpacesBetween = 0;
 constexpr unsigned kAcross = 1;
 
-void put_text(std::string& form, std::size_t at, const std::string& text) {
-  form.replace(at, text.size(), text);
-}
-
 // The contents of the lines: the character fields if there are any, else
 // the others as text.
 std::vector<std::string> label_lines(const ProgramView& view) {
@@ -57,8 +54,8 @@ std::string label_form(const ProgramView& view) {
 
   std::size_t at = kSizesAt;
   for (unsigned word : {kHeight, kWidth, kLeftMargin, kLinesBetween, kSpacesBetween, kAcross}) {
-    form[at++] = static_cast<char>(word & 0xFF);
-    form[at++] = static_cast<char>(word >> 8);
+    put_word(form, at, word);
+    at += 2;
   }
 
   const std::vector<std::string> lines = label_lines(view);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/form_bytes.h"
 #include "generator/printed_field.h"
 
 namespace talvenor {
@@ -41,11 +42,6 @@ constexpr int kPageLines = 58;
 constexpr int kLeftMargin = 8;
 constexpr int kRightMargin = 0;
 
-void put_word(std::string& form, std::size_t at, unsigned value) {
-  form[at] = static_cast<char>(value & 0xFF);
-  form[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 // The expression area: texts NUL-terminated one after the other, numbered
 // from 0 in the order they are added.
 class Expressions {
@@ -54,9 +50,9 @@ class Expressions {
 
   unsigned add(std::string_view text) {
     const std::size_t length = text.size() + 1;
-    put_word(form_, kLengthsAt + 2 * static_cast<std::size_t>(count_), static_cast<unsigned>(length));
-    put_word(form_, kOffsetsAt + 2 * static_cast<std::size_t>(count_), static_cast<unsigned>(used_));
-    form_.replace(kTextsAt + used_, text.size(), text);
+    put_word(form_, kLengthsAt + 2 * static_cast<std::size_t>(count_), length);
+    put_word(form_, kOffsetsAt + 2 * static_cast<std::size_t>(count_), used_);
+    put_text(form_, kTextsAt + used_, text);
     used_ += length;
     return static_cast<unsigned>(count_++);
   }

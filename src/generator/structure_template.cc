@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "generator/form_bytes.h"
+
 namespace talvenor {
 
 namespace {
@@ -30,11 +32,6 @@ constexpr std::size_t kLengthAt = 16;  // then the decimal count, 0 for all four
 constexpr char kTerminator = 0x0D;
 constexpr char kEndOfFile = 0x1A;
 
-void put_word(std::string& bytes, std::size_t at, std::size_t value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 }  // namespace
 
 std::string structure_template(DbfDate last_update) {
@@ -53,7 +50,7 @@ std::string structure_template(DbfDate last_update) {
   std::size_t at = kHeaderSize;
   for (const TemplateField& f : kFields) {
     // The name NUL-padded in 11 bytes.
-    bytes.replace(at, std::string(f.name).size(), f.name);
+    put_text(bytes, at, f.name);
     bytes[at + kTypeAt] = f.type;
     bytes[at + kLengthAt] = static_cast<char>(f.length);
     at += kDescriptorSize;
