@@ -165,7 +165,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       " keeps it from programs");
       continue;
     }
-    if (f.type == '\0' || std::strchr(dialect.known_type_letters, f.type) == nullptr)
+    if (!engine_knows_type(dialect, f.type))
       notes.push_back(field + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
                       engine + " does not know" + dialect.unknown_type_result);
     if (!usable_field_name(f, dialect))

@@ -1,7 +1,6 @@
 #include "generator/printed_field.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace talvenor {
 
@@ -37,8 +36,7 @@ std::optional<PrintedField> printed_field(const ProgramView& view, int i) {
   // A form prints what the engine knows, as its type's row says.
   const FieldDescriptor& f = view.field(i);
   const FieldType& type = view.type(i);
-  if (type.print == FieldPrint::kNone || f.type == '\0' ||
-      std::strchr(view.dialect->known_type_letters, f.type) == nullptr)
+  if (type.print == FieldPrint::kNone || !engine_knows_type(*view.dialect, f.type))
     return {};
 
   const std::string name = f.name;

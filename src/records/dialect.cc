@@ -424,6 +424,10 @@ constexpr Dialect kHarbourDialect = {
     /* unusable_name_result */ "does not compile",
 };
 
+bool engine_knows_type(const Dialect& d, char letter) {
+  return letter != '\0' && std::strchr(d.known_type_letters, letter) != nullptr;
+}
+
 const FieldType& field_type(const Dialect& d, char letter) {
   for (std::size_t i = 0; i < d.own_type_count; ++i)
     if (d.own_types[i].letter == letter) return d.own_types[i];

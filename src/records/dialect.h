@@ -142,5 +142,7 @@ inline const char* opened_with(const Dialect& d, TableFamily family) {
 
 // What a field of type `letter` is to a program of dialect `d`.
 const FieldType& field_type(const Dialect& d, char letter);
+// The engine of `d` opens a table with a field of type `letter`.
+bool engine_knows_type(const Dialect& d, char letter);
 
 }  // namespace talvenor
