@@ -329,24 +329,18 @@ TEST(CompatibilityNotes, FieldsNamedAsTheProgramsVariables) {
   const FieldTable fields = table_of({{"NAME", 'C'}, {"OK", 'L'}, {"message", 'C'},
                                       {"SHOP_DFLAG", 'L'}, {"SHOP_2", 'C'}, {"ERR_TEXT", 'C'},
                                       {"ADDED", 'D'}, {"OKAY", 'C'}});
+  // The routines' own variables (OK, MESSAGE, Harbour's ERR_TEXT) take
+  // another name beside such a field; the table's own flags and field
+  // variables do not, nor do the shared routines' (ADDED), read as M->ADDED.
   EXPECT_EQ(notes_of("SHOP", 0x03, fields),
-            (Lines{"talvenor: field 2 OK" + variable + "dBASE III Plus reads the field, and the "
-                   "program goes wrong there",
-                   "talvenor: field 3 message" + variable + "dBASE III Plus reads the field, and "
-                   "the program goes wrong there",
-                   "talvenor: field 4 SHOP_DFLAG" + variable + "dBASE III Plus reads the field, "
+            (Lines{"talvenor: field 4 SHOP_DFLAG" + variable + "dBASE III Plus reads the field, "
                    "and the program goes wrong there",
                    "talvenor: field 5 SHOP_2" + variable + "dBASE III Plus reads the field, and "
                    "the program goes wrong there"}));
-  // Harbour's own routines read ERR_TEXT; the shared routines read theirs
-  // (ADDED) as M->ADDED.
   const std::string harbour = "Harbour reads the field, and the program goes wrong there";
   EXPECT_EQ(notes_of("SHOP", 0x03, fields, kHarbourDialect),
-            (Lines{"talvenor: field 2 OK" + variable + harbour,
-                   "talvenor: field 3 message" + variable + harbour,
-                   "talvenor: field 4 SHOP_DFLAG" + variable + harbour,
-                   "talvenor: field 5 SHOP_2" + variable + harbour,
-                   "talvenor: field 6 ERR_TEXT" + variable + harbour}));
+            (Lines{"talvenor: field 4 SHOP_DFLAG" + variable + harbour,
+                   "talvenor: field 5 SHOP_2" + variable + harbour}));
 }
 
 TEST(CompatibilityNotes, AllTogetherInTheirOrder) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <utility>
 
 #include "generator_fixture.h"
 
@@ -190,6 +192,33 @@ TEST(GenericProcedures, AreTheSameTextForEveryDatabase) {
     EXPECT_EQ(generated(c.database, c.fields, c.index_field, write_generic_procedures),
               kGenericProcedures);
   }
+}
+
+// `text` with the word `name` (not a part of a longer name) as `written`.
+std::string with_word(std::string text, const std::string& name, const std::string& written) {
+  auto part_of_name = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !part_of_name(text[at - 1])) && (end == text.size() || !part_of_name(text[end]))) {
+      text.replace(at, name.size(), written);
+      at += written.size();
+    } else {
+      at = end;
+    }
+  }
+  return text;
+}
+
+// Beside fields of their names, the routines' variables take names that no
+// field has; the rest of the text is the same.
+TEST(GenericProcedures, NameTheirVariablesApartFromTheFields) {
+  const FieldTable fields = make_fields(
+      {{"OK", 'L', 1, 0}, {"OK_1", 'C', 3, 0}, {"MESSAGE", 'C', 10, 0}, {"STR_DUMMY", 'N', 4, 0}});
+  std::string expected = kGenericProcedures;
+  for (const auto& [name, written] : {std::pair<std::string, std::string>{"OK", "OK_2"},
+                                      {"MESSAGE", "MESSAGE_1"}, {"STR_DUMMY", "STR_DUMM_1"}})
+    expected = with_word(expected, name, written);
+  EXPECT_EQ(generated("SHOP", fields, 2, write_generic_procedures), expected);
 }
 
 }  // namespace

@@ -61,13 +61,11 @@ bool has_field_in_memo_file(const FieldTable& fields) {
   return false;
 }
 
-// The name of a variable the program reads by its bare name: its routines',
-// its dialect's, or one of this table's own (the flags, a field's variable).
+// The name of a variable the program reads by its bare name: one of this
+// table's own (the flags, a field's variable). The routines' variables take
+// another name beside a field of theirs (ProgramView::variables).
 bool names_a_variable(const ProgramView& view, std::string_view field_name) {
   const std::string name = upper_case(field_name);
-  for (const char* const* list : {kProgramVariables, view.dialect->own_variables})
-    for (const char* const* v = list; *v != nullptr; ++v)
-      if (name == *v) return true;
   for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"})
     if (name == view.prefix + flag) return true;
   for (const std::string& memvar : view.memvar_names)

@@ -91,10 +91,10 @@ constexpr const char* kMemoProcedure =
     "\n\tDO {P}_SCRN"
     "{UNLOCK}";
 constexpr const char* kMemoWindow =
-    "\n\tMEMO_TEXT = {N}->{FIELD}"
-    "\n\tDO MEMO_EDIT WITH \"{FIELD}\", MEMO_TEXT"
-    "\n\tIF .NOT. (MEMO_TEXT == {N}->{FIELD})"
-    "\n\t\tREPLACE {N}->{FIELD} WITH MEMO_TEXT{COMMIT}"
+    "\n\t{MEMO_TEXT} = {N}->{FIELD}"
+    "\n\tDO MEMO_EDIT WITH \"{FIELD}\", {MEMO_TEXT}"
+    "\n\tIF .NOT. ({MEMO_TEXT} == {N}->{FIELD})"
+    "\n\t\tREPLACE {N}->{FIELD} WITH {MEMO_TEXT}{COMMIT}"
     "\n\tENDIF";
 
 // The lines of one procedure: `line(i)` gives field i's text, nullptr for none.

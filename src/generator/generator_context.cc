@@ -85,6 +85,10 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           Slot::text_with_slots("IMPORT_LOCK", view_.sharing->import_lock),
           Slot::text_with_slots("IMPORT_UNLOCK", view_.sharing->import_unlock),
       }) {
+  // {OK}, {MENU_SEL}, ...: the routines' variables, each as this table's
+  // program names it.
+  for (const ProgramVariable& variable : view_.variables)
+    program_slots_.add({variable.name, variable.written});
   if (view_.netio) {
     program_slots_.add({"NETIO_HOST", view_.netio->host});
     program_slots_.add({"NETIO_PORT", view_.netio->port});

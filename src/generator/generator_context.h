@@ -53,6 +53,9 @@ class FieldSlots : public Slots {
 //   {CREATE_END} {PACK_TABLE} {REFRESH} {LOCK_OR_RETURN} {UNLOCK}
 //   {ADD_RECORD} {IMPORT_LOCK} {IMPORT_UNLOCK} the texts of the table's
 //            sharing (records/sharing.h), one for each place it differs
+//   {OK} {MENU_SEL} {UT_NAME} ... the variables of the generic routines
+//            (records/program_variables.h), by their own names unless a
+//            field has that name
 // and those the call gives; field_slots(i) are those of field i.
 class GeneratorContext {
  public:

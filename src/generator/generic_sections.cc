@@ -63,61 +63,61 @@ constexpr const char* kLastProcedure =
 // PROCEDURE MENU_BAR: reads one of the menu letters on row 23.
 constexpr const char* kMenuBarProcedure =
     "\nPROCEDURE MENU_BAR\t\t\t&& Support Routine"
-    "\nPARAMETER MENU_OPTION , MENU_SEL\n"
+    "\nPARAMETER {MENU_OPTION} , {MENU_SEL}\n"
     "\n\t@ 23,00 CLEAR"
-    "\n\tMENU_LOCAL = \" \""
-    "\n\tDO WHILE .NOT. MENU_LOCAL$MENU_SEL"
-    "\n\t\tMENU_LOCAL = \" \""
-    "\n\t\t@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE \"!\""
+    "\n\t{MENU_LOCAL} = \" \""
+    "\n\tDO WHILE .NOT. {MENU_LOCAL}${MENU_SEL}"
+    "\n\t\t{MENU_LOCAL} = \" \""
+    "\n\t\t@ 23,01 SAY {MENU_OPTION}  GET {MENU_LOCAL} PICTURE \"!\""
     "\n\t\tREAD"
     "\n\tENDDO"
-    "\n\tMENU_SEL = MENU_LOCAL";
+    "\n\t{MENU_SEL} = {MENU_LOCAL}";
 
 // PROCEDURE PAUSE: rings the bell and waits for a key under a centred message.
 constexpr const char* kPauseProcedure =
     "\nPROCEDURE PAUSE\t\t&& Support Routine"
-    "\nPARAMETER MESSAGE\n"
-    "\n\tIF LEN(MESSAGE) = 0"
-    "\n\t\t MESSAGE = \"Press Enter to Continue\""
+    "\nPARAMETER {MESSAGE}\n"
+    "\n\tIF LEN({MESSAGE}) = 0"
+    "\n\t\t {MESSAGE} = \"Press Enter to Continue\""
     "\n\tENDIF"
-    "\n\tSTR_DUMMY = LEN(MESSAGE)"
-    "\n\tSTR_DUMMY = ((80 - (STR_DUMMY)) / 2)"
+    "\n\t{STR_DUMMY} = LEN({MESSAGE})"
+    "\n\t{STR_DUMMY} = ((80 - ({STR_DUMMY})) / 2)"
     "\n\t@ 24,00"
     "\n\t?? CHR(7)"
     "\n\t@ 24,00 CLEAR"
     "\n\t@ 23,79"
-    "\n\tWAIT (SPACE(STR_DUMMY) + MESSAGE)"
+    "\n\tWAIT (SPACE({STR_DUMMY}) + {MESSAGE})"
     "\n\t@ 24,00 CLEAR";
 
 // PROCEDURE CONFIRM: rings the bell and reads OK under a centred message.
 constexpr const char* kConfirmProcedure =
     "\nPROCEDURE CONFIRM\t\t&& Support Routine"
-    "\nPARAMETER CON_MESSAGE\n"
-    "\n\tIF LEN(CON_MESSAGE) = 0"
-    "\n\t\tCON_MESSAGE = \"Please Confirm \""
+    "\nPARAMETER {CON_MESSAGE}\n"
+    "\n\tIF LEN({CON_MESSAGE}) = 0"
+    "\n\t\t{CON_MESSAGE} = \"Please Confirm \""
     "\n\tENDIF"
-    "\n\tSTR_DUMMY = LEN(CON_MESSAGE)"
-    "\n\tSTR_DUMMY = ((80 - (STR_DUMMY)) / 2)"
+    "\n\t{STR_DUMMY} = LEN({CON_MESSAGE})"
+    "\n\t{STR_DUMMY} = ((80 - ({STR_DUMMY})) / 2)"
     "\n\t@ 24,00"
     "\n\t?? CHR(7)"
     "\n\t@ 24,00 CLEAR"
-    "\n\t@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE \"@L\""
+    "\n\t@ 24,{STR_DUMMY} SAY {CON_MESSAGE} GET {OK} PICTURE \"@L\""
     "\n\tREAD";
 
 // PROCEDURE SERVICE: hands typed commands to DOS until EXIT.
 constexpr const char* kServiceProcedure =
     "\nPROCEDURE SERVICE\t\t&& Dos Service\n"
-    "\n\tOK = .T."
-    "\n\tDO WHILE OK"
+    "\n\t{OK} = .T."
+    "\n\tDO WHILE {OK}"
     "\n\t\tCLEAR"
-    "\n\t\tM_COMMAND = SPACE(60)"
+    "\n\t\t{M_COMMAND} = SPACE(60)"
     "\n\t\t@ 0, 0 SAY \"Simple Dos Service    Type EXIT to return\""
-    "\n\t\t@ 2,1 GET M_COMMAND"
+    "\n\t\t@ 2,1 GET {M_COMMAND}"
     "\n\t\tREAD"
-    "\n\t\tIF \"EXIT\"$(UPPER(M_COMMAND))"
-    "\n\t\t\tOK = .F."
+    "\n\t\tIF \"EXIT\"$(UPPER({M_COMMAND}))"
+    "\n\t\t\t{OK} = .F."
     "\n\t\tELSE"
-    "\n\t\t\t! &M_COMMAND"
+    "\n\t\t\t! &{M_COMMAND}"
     "\n\t\tDO PAUSE WITH \"Press Return to Continue \""
     "\n\t\tENDIF"
     "\n\tENDDO";
@@ -125,24 +125,24 @@ constexpr const char* kServiceProcedure =
 // PROCEDURE REPORTS: prints a report form, if there is one.
 constexpr const char* kReportsProcedure =
     "\nPROCEDURE REPORTS\t\t&& Report Module"
-    "\nPARAMETER REPORT_FRM\n"
-    "\n\tIF .NOT. FILE (REPORT_FRM)"
-    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + REPORT_FRM + \" NOT FOUND\""
+    "\nPARAMETER {REPORT_FRM}\n"
+    "\n\tIF .NOT. FILE ({REPORT_FRM})"
+    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + {REPORT_FRM} + \" NOT FOUND\""
     "\n\tELSE"
     "\n\t\tSET CONSOLE OFF"
-    "\n\t\tREPORT FORM &REPORT_FRM TO PRINT"
+    "\n\t\tREPORT FORM &{REPORT_FRM} TO PRINT"
     "\n\t\tSET CONSOLE ON"
     "\n\tENDIF";
 
 // PROCEDURE LABELS: prints a label form, if there is one.
 constexpr const char* kLabelsProcedure =
     "\nPROCEDURE LABELS\t\t&& Labels Module"
-    "\nPARAMETER LABEL_LBL\n"
-    "\n\tIF .NOT. FILE (LABEL_LBL)"
-    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + LABEL_LBL + \" NOT FOUND\""
+    "\nPARAMETER {LABEL_LBL}\n"
+    "\n\tIF .NOT. FILE ({LABEL_LBL})"
+    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + {LABEL_LBL} + \" NOT FOUND\""
     "\n\tELSE"
     "\n\t\tSET CONSOLE OFF"
-    "\n\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
+    "\n\t\tLABEL FORM &{LABEL_LBL} SAMPLE TO PRINT"
     "\n\t\tSET CONSOLE ON"
     "\n\tENDIF";
 
@@ -151,39 +151,39 @@ constexpr const char* kLabelsProcedure =
 // same case), and say where they printed; a label sample is for a printer.
 constexpr const char* kReportsToPrinterOrFile =
     "\nPROCEDURE REPORTS\t\t&& Report Module"
-    "\nPARAMETER REPORT_FRM\n"
-    "\n\tIF .NOT. FILE (REPORT_FRM)"
-    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + REPORT_FRM + \" NOT FOUND\""
+    "\nPARAMETER {REPORT_FRM}\n"
+    "\n\tIF .NOT. FILE ({REPORT_FRM})"
+    "\n\t\tDO PAUSE WITH \"REPORT FILE \" + {REPORT_FRM} + \" NOT FOUND\""
     "\n\tELSE"
-    "\n\t\tPRINT_FILE = PRINTOUT_NAME(REPORT_FRM)"
+    "\n\t\t{PRINT_FILE} = PRINTOUT_NAME({REPORT_FRM})"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tIF PRINTER_THERE()"
-    "\n\t\t\tREPORT FORM &REPORT_FRM TO PRINT"
+    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO PRINT"
     "\n\t\t\tSET CONSOLE ON"
     "\n\t\t\tDO PAUSE WITH \"The report went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tREPORT FORM &REPORT_FRM TO FILE &PRINT_FILE"
+    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO FILE &{PRINT_FILE}"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"No printer: the report is in \" + PRINT_FILE"
+    "\n\t\t\tDO PAUSE WITH \"No printer: the report is in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";
 constexpr const char* kLabelsToPrinterOrFile =
     "\nPROCEDURE LABELS\t\t&& Labels Module"
-    "\nPARAMETER LABEL_LBL\n"
-    "\n\tIF .NOT. FILE (LABEL_LBL)"
-    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + LABEL_LBL + \" NOT FOUND\""
+    "\nPARAMETER {LABEL_LBL}\n"
+    "\n\tIF .NOT. FILE ({LABEL_LBL})"
+    "\n\t\tDO PAUSE WITH \"LABEL FILE \" + {LABEL_LBL} + \" NOT FOUND\""
     "\n\tELSE"
-    "\n\t\tPRINT_FILE = PRINTOUT_NAME(LABEL_LBL)"
+    "\n\t\t{PRINT_FILE} = PRINTOUT_NAME({LABEL_LBL})"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tIF PRINTER_THERE()"
     "\n\t\t\t@ 23,00 CLEAR\t\t&&\tThe sample's question on a line of its own"
-    "\n\t\t\tLABEL FORM &LABEL_LBL SAMPLE TO PRINT"
+    "\n\t\t\tLABEL FORM &{LABEL_LBL} SAMPLE TO PRINT"
     "\n\t\t\tSET CONSOLE ON"
     "\n\t\t\tDO PAUSE WITH \"The labels went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tLABEL FORM &LABEL_LBL TO FILE &PRINT_FILE"
+    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO FILE &{PRINT_FILE}"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"No printer: the labels are in \" + PRINT_FILE"
+    "\n\t\t\tDO PAUSE WITH \"No printer: the labels are in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";
 
@@ -191,12 +191,12 @@ constexpr const char* kLabelsToPrinterOrFile =
 // the dialect's picture (dBASE III Plus's makes it upper case, for DOS).
 constexpr const char* kExtnNameProcedure =
     "\nPROCEDURE EXTN_NAME\t\t&& External Name"
-    "\nPARAMETER UT_NAME\n"
+    "\nPARAMETER {UT_NAME}\n"
     "\n\t@ 24,00 CLEAR"
-    "\n\t@ 24,30 SAY \"FILE NAME => \" GET UT_NAME\tPICTURE \"{FILE_NAME_PICTURE}\""
+    "\n\t@ 24,30 SAY \"FILE NAME => \" GET {UT_NAME}\tPICTURE \"{FILE_NAME_PICTURE}\""
     "\n\tREAD"
-    "\n\tIF \"\" = TRIM(UT_NAME)"
-    "\n\t\tUT_NAME = \"NONAME\""
+    "\n\tIF \"\" = TRIM({UT_NAME})"
+    "\n\t\t{UT_NAME} = \"NONAME\""
     "\n\tENDIF"
     "\n";
 
@@ -205,14 +205,14 @@ constexpr const char* kExtnNameProcedure =
 // adds or drops by itself count as no change.
 constexpr const char* kMemoEditProcedure =
     "\nPROCEDURE MEMO_EDIT\t\t&& Memo Window"
-    "\nPARAMETER MEMO_NAME , MEMO_TEXT\n"
+    "\nPARAMETER {MEMO_NAME} , {MEMO_TEXT}\n"
     "\n\t@ 23,00 CLEAR"
-    "\n\t@ 23,01 SAY MEMO_NAME + \" :  Ctrl+W Save  /  Esc Leave Unchanged\""
-    "\n\tMEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)"
-    "\n\tMEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
-    "\n\tMEMO_OLD = STRTRAN(STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
-    "\n\tIF .NOT. (MEMO_NEW == MEMO_OLD)"
-    "\n\t\tMEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))"
+    "\n\t@ 23,01 SAY {MEMO_NAME} + \" :  Ctrl+W Save  /  Esc Leave Unchanged\""
+    "\n\t{MEMO_NEW} = MEMOEDIT({MEMO_TEXT}, 02, 01, 21, 78, .T.)"
+    "\n\t{MEMO_NEW} = STRTRAN(STRTRAN({MEMO_NEW}, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
+    "\n\t{MEMO_OLD} = STRTRAN(STRTRAN({MEMO_TEXT}, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
+    "\n\tIF .NOT. ({MEMO_NEW} == {MEMO_OLD})"
+    "\n\t\t{MEMO_TEXT} = STRTRAN({MEMO_NEW}, CHR(10), CHR(13) + CHR(10))"
     "\n\tENDIF"
     "\n\t@ 23,00 CLEAR";
 

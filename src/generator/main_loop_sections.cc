@@ -19,11 +19,11 @@ constexpr const char* kMainProcedure =
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
     "\n"
-    "\n\t\tMENU_OPTION = \"| Quit | Add | Edit | Delete | Seek | Top \""
-    "\n\t\tMENU_OPTION = MENU_OPTION + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
-    "\n\t\tMENU_SEL = \"QAEDSTNBLU{MEMO_LETTER}\""
+    "\n\t\t{MENU_OPTION} = \"| Quit | Add | Edit | Delete | Seek | Top \""
+    "\n\t\t{MENU_OPTION} = {MENU_OPTION} + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
+    "\n\t\t{MENU_SEL} = \"QAEDSTNBLU{MEMO_LETTER}\""
     "\n"
-    "\n\t\tDO MENU_BAR WITH MENU_OPTION , MENU_SEL"
+    "\n\t\tDO MENU_BAR WITH {MENU_OPTION} , {MENU_SEL}"
     "\n"
     "\n\t\tDO CASE"
     "\n"
@@ -37,7 +37,7 @@ struct MenuCase {
   const char* letter;
   const char* action;
 };
-constexpr const char* kMenuCase = "\n\t\t\tCASE MENU_SEL = \"{LETTER}\"{ACTION}\n";
+constexpr const char* kMenuCase = "\n\t\t\tCASE {MENU_SEL} = \"{LETTER}\"{ACTION}\n";
 constexpr MenuCase kMainMenuCases[] = {
     {"Q", "\n\t\t\t\t{P}_DONE = .T.\n\t\t\t\tLOOP"},
     {"A", "\n\t\t\t\tDO {P}_ADD"},
@@ -77,7 +77,7 @@ constexpr const char* kMemoFileCheck =
     "\n\t";
 constexpr const char* kOfferNewDatabase =
     "\n\t\tDO CONFIRM WITH \"Create New Database Shell \" "
-    "\n\t\tIF OK"
+    "\n\t\tIF {OK}"
     "\n\t\t\tDO {P}_CREA"
     "\n\t\tELSE"
     "\n\t\t\tDO PAUSE WITH \"Press Return to Quit\""
@@ -160,7 +160,7 @@ void write_file_procedure(const GeneratorContext& ctx) {
                                    ctx.view.memo_field_count != 0 ? kMemoFileCheck : ""),
              {"OPEN_BEGIN", ctx.dialect.open_begin},
              Slot::text_with_slots("INDEX_CHECK", files_for(ctx.dialect, ctx.view.format).index_check),
-             {"OPEN_END", ctx.dialect.open_end}});
+             Slot::text_with_slots("OPEN_END", ctx.dialect.open_end)});
 }
 
 void write_create_procedure(const GeneratorContext& ctx) {

@@ -28,7 +28,7 @@ constexpr const char* kAddProcedure =
     "\n\tREAD"
     "{ADD_FLAG_LOWERED}"
     "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
-    "\n\tIF OK"
+    "\n\tIF {OK}"
     "{ADD_RECORD}"
     "\n\tENDIF";
 constexpr const char* kAddFlagRaised = "\n\t{P}_AFLAG = .T.\t&&\tMemo Fields wait for Edit";
@@ -43,7 +43,7 @@ constexpr const char* kEditProcedure =
     "\n\tDO {P}_GET"
     "\n\tREAD"
     "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
-    "\n\tIF OK"
+    "\n\tIF {OK}"
     "\n\t\tDO {P}_VOUT{COMMIT}"
     "\n\tENDIF"
     "{UNLOCK}";
@@ -56,9 +56,9 @@ constexpr const char* kDeleteProcedure =
     "\n"
     "{RECORD_OR_RETURN}"
     "{LOCK_OR_RETURN}"
-    "\n\tOK = .F.\t\t&&\tDelete only on a typed Y"
+    "\n\t{OK} = .F.\t\t&&\tDelete only on a typed Y"
     "\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \""
-    "\n\tIF OK"
+    "\n\tIF {OK}"
     "\n\t\tDELETE{COMMIT}"
     "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
     "\n\t\tDO BACK"
@@ -75,11 +75,11 @@ constexpr const char* kSeekProcedure =
     "\n\tCLEAR GETS\t\t&&Display Blank Fields"
     "\n\t@ {ROW:2},{COL:2} GET {VAR}\t&&Get Key Field"
     "\n\tREAD"
-    "\n\tORG_RECORD = RECNO()"
+    "\n\t{ORG_RECORD} = RECNO()"
     "\n\tSEEK {VAR}"
     "\n\tIF .NOT. FOUND()"
     "\n\t\tDO PAUSE WITH \"Exact Match NOT Found\""
-    "\n\t\tGOTO ORG_RECORD"
+    "\n\t\tGOTO {ORG_RECORD}"
     "\n\tENDIF"
     "\n\t";
 

@@ -59,40 +59,40 @@ constexpr FieldType kHarbourOtherType =
 // another program is in the way of, go on to its own handler).
 constexpr const char* kFitsFunction =
     "\nFUNCTION FITS\t\t&& Support Routine"
-    "\nPARAMETER FITS_OK , FITS_NAME\n"
-    "\n\tIF .NOT. FITS_OK"
-    "\n\t\tDO PAUSE WITH FITS_NAME + \" cannot hold this number\""
+    "\nPARAMETER {FITS_OK} , {FITS_NAME}\n"
+    "\n\tIF .NOT. {FITS_OK}"
+    "\n\t\tDO PAUSE WITH {FITS_NAME} + \" cannot hold this number\""
     "\n\tENDIF"
-    "\n\tRETURN FITS_OK";
+    "\n\tRETURN {FITS_OK}";
 constexpr const char* kOpenProblemFunction =
     "\nFUNCTION OPEN_PROBLEM\t\t&& Support Routine"
-    "\nPARAMETER ERR\n"
-    "\n\tOPEN_FILE = IIF(EMPTY(ERR:FILENAME), \"The database\", ERR:FILENAME)"
+    "\nPARAMETER {ERR}\n"
+    "\n\t{OPEN_FILE} = IIF(EMPTY({ERR}:FILENAME), \"The database\", {ERR}:FILENAME)"
     "\n\tDO CASE"
-    "\n\t\tCASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33"
-    "\n\t\t\tRETURN OPEN_FILE + \" is in use by another program\""
-    "\n\t\tCASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13"
-    "\n\t\t\tRETURN OPEN_FILE + \" cannot be written: it or its folder is read-only\""
-    "\n\t\tCASE ERR:GENCODE == 32"
-    "\n\t\t\tRETURN OPEN_FILE + \" is damaged, or of a kind Harbour cannot open\""
+    "\n\t\tCASE {ERR}:OSCODE == 32 .OR. {ERR}:OSCODE == 33"
+    "\n\t\t\tRETURN {OPEN_FILE} + \" is in use by another program\""
+    "\n\t\tCASE {ERR}:OSCODE == 5 .OR. {ERR}:OSCODE == 13"
+    "\n\t\t\tRETURN {OPEN_FILE} + \" cannot be written: it or its folder is read-only\""
+    "\n\t\tCASE {ERR}:GENCODE == 32"
+    "\n\t\t\tRETURN {OPEN_FILE} + \" is damaged, or of a kind Harbour cannot open\""
     "\n\tENDCASE"
-    "\n\tRETURN OPEN_FILE + \" cannot be opened: \" + ERR:DESCRIPTION";
+    "\n\tRETURN {OPEN_FILE} + \" cannot be opened: \" + {ERR}:DESCRIPTION";
 constexpr const char* kErrorStopFunction =
     "\nFUNCTION ERROR_STOP\t\t&& Support Routine"
-    "\nPARAMETER ERR\n"
+    "\nPARAMETER {ERR}\n"
     "{SERVER_CHECK}"
-    "\n\tIF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;"
-    "\n\t   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)"
-    "\n\t\tRETURN EVAL(DEFAULT_ERRORS, ERR)"
+    "\n\tIF ({ERR}:GENCODE == 5 .AND. {ERR}:CANSUBSTITUTE) .OR. ({ERR}:GENCODE == 41 .AND. {ERR}:CANRETRY) .OR. ;"
+    "\n\t   ((({ERR}:GENCODE == 21 .AND. {ERR}:OSCODE == 32) .OR. {ERR}:GENCODE == 40) .AND. {ERR}:CANDEFAULT)"
+    "\n\t\tRETURN EVAL({DEFAULT_ERRORS}, {ERR})"
     "\n\tENDIF"
-    "\n\tERR_TEXT = \"Error \" + ERR:SUBSYSTEM + \"/\" + LTRIM(STR(ERR:SUBCODE)) + \" \" + ERR:DESCRIPTION"
-    "\n\tIF .NOT. EMPTY(ERR:FILENAME)"
-    "\n\t\tERR_TEXT = ERR_TEXT + \": \" + ERR:FILENAME"
+    "\n\t{ERR_TEXT} = \"Error \" + {ERR}:SUBSYSTEM + \"/\" + LTRIM(STR({ERR}:SUBCODE)) + \" \" + {ERR}:DESCRIPTION"
+    "\n\tIF .NOT. EMPTY({ERR}:FILENAME)"
+    "\n\t\t{ERR_TEXT} = {ERR_TEXT} + \": \" + {ERR}:FILENAME"
     "\n\tENDIF"
-    "\n\tIF .NOT. EMPTY(ERR:OPERATION)"
-    "\n\t\tERR_TEXT = ERR_TEXT + \": \" + ERR:OPERATION"
+    "\n\tIF .NOT. EMPTY({ERR}:OPERATION)"
+    "\n\t\t{ERR_TEXT} = {ERR_TEXT} + \": \" + {ERR}:OPERATION"
     "\n\tENDIF"
-    "\n\tDO PAUSE WITH LEFT(ERR_TEXT, 79)"
+    "\n\tDO PAUSE WITH LEFT({ERR_TEXT}, 79)"
     "\n\tDO PAUSE WITH \"The program ends here  / Press Return\""
     "\n\tERRORLEVEL(1)"
     "\n\tQUIT"
@@ -101,17 +101,17 @@ constexpr const char* kErrorStopFunction =
 // named after the form, with the extension PRN in the form's case.
 constexpr const char* kPrinterThereFunction =
     "\nFUNCTION PRINTER_THERE\t\t&& Support Routine"
-    "\n\tPATH_LIST = HB_ATOKENS(GETENV(\"PATH\"), \":\")"
-    "\n\tFOR PATH_AT = 1 TO LEN(PATH_LIST)"
-    "\n\t\tIF .NOT. EMPTY(PATH_LIST[PATH_AT]) .AND. FILE(PATH_LIST[PATH_AT] + \"/lpr\")"
+    "\n\t{PATH_LIST} = HB_ATOKENS(GETENV(\"PATH\"), \":\")"
+    "\n\tFOR {PATH_AT} = 1 TO LEN({PATH_LIST})"
+    "\n\t\tIF .NOT. EMPTY({PATH_LIST}[{PATH_AT}]) .AND. FILE({PATH_LIST}[{PATH_AT}] + \"/lpr\")"
     "\n\t\t\tRETURN .T."
     "\n\t\tENDIF"
     "\n\tNEXT"
     "\n\tRETURN .F.";
 constexpr const char* kPrintoutNameFunction =
     "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
-    "\nPARAMETER FORM_FILE\n"
-    "\n\tRETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), \"prn\", \"PRN\")";
+    "\nPARAMETER {FORM_FILE}\n"
+    "\n\tRETURN LEFT({FORM_FILE}, LEN({FORM_FILE}) - 3) + IIF(ISLOWER(RIGHT({FORM_FILE}, 1)), \"prn\", \"PRN\")";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
                                                    kPrintoutNameFunction, nullptr};
@@ -229,7 +229,7 @@ constexpr TableLocation kHarbourNetio = {
     "\n\t\tQUIT"
     "\n\tENDIF",
     /* server_check */
-    "\n\tIF ERR:SUBSYSTEM == \"NETIO\"\t&&\tThe server is gone: nothing more reaches it"
+    "\n\tIF {ERR}:SUBSYSTEM == \"NETIO\"\t&&\tThe server is gone: nothing more reaches it"
     "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} no longer answers\""
     "\n\t\tDO PAUSE WITH \"The program ends here  / Press Return\""
     "\n\t\tEND_AT_ONCE(1)"
@@ -379,12 +379,12 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tENDIF"
-    "\n\tDEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end",
+    "\n\t{DEFAULT_ERRORS} = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end",
     /* open_begin */
     "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
     /* open_end */
-    "\n\tRECOVER USING OPEN_ERR"
-    "\n\t\tDO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)"
+    "\n\tRECOVER USING {OPEN_ERR}"
+    "\n\t\tDO PAUSE WITH OPEN_PROBLEM({OPEN_ERR})"
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tEND SEQUENCE",

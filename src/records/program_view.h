@@ -10,6 +10,7 @@
 #include "records/field_table.h"
 #include "records/field_types.h"
 #include "records/program_target.h"
+#include "records/program_variables.h"
 #include "records/sharing.h"
 #include "records/table_version.h"
 
@@ -77,6 +78,7 @@ struct ProgramView {
 
   std::string prefix;               // of the procedures, as the dialect takes it
   std::vector<std::string> memvar_names;  // [0] is field 1's
+  std::vector<ProgramVariable> variables;  // the routines' variables, as written
   const char* index_extension = "NDX";
   const char* memo_extension = "DBT";
   ProgramFiles files;

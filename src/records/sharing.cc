@@ -15,9 +15,9 @@ constexpr const char* kRebuildAlone =
 // without the lock.
 constexpr const char* kLockTableProcedure =
     "\nPROCEDURE LOCK_TABLE\t\t&& Support Routine\n"
-    "\n\tIF OK .AND. .NOT. FLOCK()"
+    "\n\tIF {OK} .AND. .NOT. FLOCK()"
     "\n\t\tDO PAUSE WITH \"The table is in use by another user: it cannot be locked for the import\""
-    "\n\t\tOK = .F."
+    "\n\t\t{OK} = .F."
     "\n\tENDIF";
 
 constexpr const char* kSharedRoutines[] = {kLockTableProcedure, nullptr};
