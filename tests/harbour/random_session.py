@@ -1,0 +1,1195 @@
+"""Random sessions of a compiled program against a model of its table.
+
+A session is a list of actions made from a seed and the table's structure
+alone (no record is looked at to make it): menu letters, values typed into
+the form (fitting their field and not: too long, of the wrong kind,
+national letters, emptied), Esc, Enter, arrows, PgDn, Ctrl+W, Y, N and
+Enter at confirmations, the memo windows, export and import, Report,
+Label, Quit, and SIGTERM or SIGKILL in the middle. An action is resolved
+against the model when it runs (a Seek of "the key of the third record in
+index order"), so that a shortened session still means something.
+
+The model knows what the table must hold: each confirmed step changes it,
+nothing else does. After each confirmed step, after each end of the
+program and at the end the table's file is read as bytes (never by Harbour
+or Talvenor) and compared: every record, every field; a field nobody typed
+into keeps its bytes; the header's record count; the memo texts through
+python3-dbf. After every step the form must show the record the model is
+on, and the screen must show no run-time error. At the end every key is
+sought and found. A failure names its seed and the shortest action list
+found that still fails.
+"""
+
+import datetime
+import decimal
+import os
+import random
+import re
+import signal
+import struct
+import time
+
+import harness
+from harness import Failure, Key
+
+ESC, ENTER = harness.ESC, harness.ENTER
+PGDN, UP, DOWN, HOME = Key("NPage"), Key("Up"), Key("Down"), Key("Home")
+CTRL_W, CTRL_Y = harness.CTRL_W, harness.CTRL_Y
+# A lone Esc is told from the start of an escape sequence by a pause.
+ESC_PAUSE = 0.12
+
+EDITABLE = "CNDL"           # the types whose values the sessions type
+CODE_PAGES = {0x01: "cp437", 0x02: "cp850", 0x03: "cp1252", 0x64: "cp852",
+              0x65: "cp866", 0x57: "cp1252", 0xC8: "cp1250", 0xC9: "cp1251"}
+NATIONAL = "äöüÄÖÜßéèçñåø"
+ERROR_TEXTS = ("Error BASE/", "Error DBF", "Error TERM", "Called from", "The program ends here")
+
+
+class Field:
+    def __init__(self, number, name, letter, length, decimals, offset):
+        self.number, self.name, self.letter = number, name, letter
+        self.length, self.decimals, self.offset = length, decimals, offset
+        self.var = self.row = self.col = self.picture = None
+
+    def __repr__(self):
+        return "%s %s(%d,%d)" % (self.name, self.letter, self.length, self.decimals)
+
+
+class Table:
+    """The table's structure and records as its file holds them."""
+
+    def __init__(self, data):
+        self.version = data[0]
+        self.count = struct.unpack_from("<I", data, 4)[0]
+        self.header_length, self.record_length = struct.unpack_from("<HH", data, 8)
+        self.encoding = CODE_PAGES.get(data[29], "cp437")
+        self.fields = []
+        offset, at = 1, 32
+        while data[at] != 0x0D:
+            d = data[at:at + 32]
+            name = d[:11].split(b"\0")[0].decode("latin-1")
+            self.fields.append(Field(len(self.fields) + 1, name, chr(d[11]), d[16], d[17], offset))
+            offset += d[16]
+            at += 32
+        self.records = [data[self.header_length + n * self.record_length:
+                             self.header_length + (n + 1) * self.record_length]
+                        for n in range(self.count)]
+
+
+# Values: C a str as wide as its field, N a Decimal (None: blank), D a date
+# or None, L a bool or None, M a str.
+
+def decode(field, raw, encoding):
+    text = raw.decode(encoding, errors="replace") if field.letter == "C" else raw.decode("latin-1")
+    if field.letter == "C":
+        return text
+    if field.letter in "NF":
+        text = text.strip()
+        return decimal.Decimal(text) if text and "*" not in text else None
+    if field.letter == "D":
+        try:
+            return datetime.date(int(text[:4]), int(text[4:6]), int(text[6:8]))
+        except ValueError:
+            return None
+    if field.letter == "L":
+        return True if text in "TtYy" and text.strip() else (False if text in "FfNn" and text.strip() else None)
+    return raw
+
+
+def encode(field, value, encoding):
+    """The bytes the engine stores for a value it writes."""
+    if field.letter == "C":
+        return value.encode(encoding)
+    if field.letter in "NF":
+        return ("%.*f" % (field.decimals, value or 0)).rjust(field.length).encode()
+    if field.letter == "D":
+        return value.strftime("%Y%m%d").encode() if value else b" " * 8
+    if field.letter == "L":
+        return b"T" if value else b"F"
+    raise AssertionError(field)
+
+
+def typable(field):
+    """A field whose values the sessions type and the model knows: C, D, L,
+    and N with room for a digit before its decimals."""
+    if field.letter == "N":
+        return field.length - (field.decimals + 1 if field.decimals else 0) >= 1
+    return field.letter in EDITABLE
+
+
+def shown(field, value):
+    """What the form shows of a value in its GET."""
+    if field.letter == "C":
+        return value[:20]
+    if field.letter in "NF":
+        width = len(field.picture)
+        return ("%.*f" % (field.decimals, value or 0)).rjust(width)
+    if field.letter == "D":
+        return value.strftime("%m/%d/%Y") if value else "  /  /    "
+    if field.letter == "L":
+        return "T" if value else "F"
+    raise AssertionError(field)
+
+
+def blank(field, today):
+    if not typable(field):
+        return None
+    return {"C": " " * field.length, "N": decimal.Decimal(0), "F": decimal.Decimal(0),
+            "D": today, "L": True}[field.letter]
+
+
+def table_file(test):
+    """The table's file in the work folder, in the letter case it has."""
+    for name in os.listdir(test.work):
+        if name.upper() == test.name.upper() + ".DBF":
+            return name
+    raise Failure("no %s.DBF in %s" % (test.name, test.work))
+
+
+def memo_texts(test, table, data):
+    """Each record's memo texts, read from the memo file's bytes: a dBASE
+    III block up to its first 0x1A, a FoxPro block by its length."""
+    memo_fields = [f for f in table.fields if f.letter == "M"]
+    if not memo_fields:
+        return [{} for _ in range(struct.unpack_from("<I", data, 4)[0])]
+    fpt = table.version in (0x30, 0x31, 0x32, 0xF5)
+    base = os.path.join(test.work, test.name)
+    memo = b""
+    for ext in ((".FPT", ".fpt") if fpt else (".DBT", ".dbt")):
+        if os.path.exists(base + ext):
+            with open(base + ext, "rb") as f:
+                memo = f.read()
+    block_size = struct.unpack_from(">H", memo, 6)[0] if fpt and memo else 512
+    out = []
+    count = struct.unpack_from("<I", data, 4)[0]
+    for n in range(count):
+        raw = data[table.header_length + n * table.record_length:
+                   table.header_length + (n + 1) * table.record_length]
+        texts = {}
+        for f in memo_fields:
+            cell = raw[f.offset:f.offset + f.length]
+            if f.length == 4:
+                block = struct.unpack("<I", cell)[0]
+            else:
+                digits = cell.strip(b" \0")
+                block = int(digits) if digits.isdigit() else 0
+            text = b""
+            if block:
+                at = block * block_size
+                if fpt:
+                    length = struct.unpack_from(">I", memo, at + 4)[0]
+                    text = memo[at + 8:at + 8 + length]
+                else:
+                    text = memo[at:].split(b"\x1a")[0]
+            texts[f.name.upper()] = text.decode(table.encoding, errors="replace")
+        out.append(texts)
+    return out
+
+
+class Record:
+    def __init__(self, raw, fields, encoding, memos=None):
+        self.raw = raw                       # as it was before the session; None: added
+        self.deleted = raw is not None and raw[:1] == b"*"
+        self.values = {}
+        self.typed = set()                   # the fields given a value by the program
+        self.saved = False                   # written back by an Edit
+        for f in fields:
+            if typable(f):
+                self.values[f.name] = decode(f, raw[f.offset:f.offset + f.length], encoding) \
+                    if raw is not None else None
+        self.memos = dict(memos or {})
+
+
+class Model:
+    """What the table holds and where the program is in it."""
+
+    def __init__(self, table, key, memos, today):
+        self.table, self.key, self.today = table, key, today
+        self.fields = table.fields
+        self.encoding = table.encoding
+        self.records = [Record(raw, self.fields, self.encoding, m)
+                        for raw, m in zip(table.records, memos)]
+        self.gets = [f for f in self.fields if f.var]
+        self.memo_fields = [f for f in self.fields if f.letter == "M"]
+        self.exports = {}                    # file name: the records it holds
+        self.start_run()
+
+    def start_run(self):
+        self.deleted_in_run = False
+        self.ok = True
+        self.at = self.top()
+        self.bof = self.at is None          # the top of an empty table is its end too
+
+    # Index order: the live records by key, then record number.
+    def key_of(self, number):
+        value = self.records[number - 1].values[self.key.name]
+        if self.key.letter == "C":
+            return (value.encode(self.encoding),)
+        return (value if value is not None else decimal.Decimal(0),)
+
+    def ordered(self, also=None):
+        numbers = [n for n in range(1, len(self.records) + 1)
+                   if not self.records[n - 1].deleted or n == also]
+        return sorted(numbers, key=lambda n: (self.key_of(n), n))
+
+    def top(self):
+        order = self.ordered()
+        return order[0] if order else None
+
+    def bottom(self):
+        order = self.ordered()
+        return order[-1] if order else None
+
+    def skip(self, direction):
+        """SKIP 1 or SKIP -1 from the record shown (deleted or not)."""
+        if self.at is None:
+            if direction < 0:
+                self.at = self.bottom()
+                self.bof = self.at is None
+            return
+        order = self.ordered(also=self.at)
+        place = order.index(self.at) + direction
+        while 0 <= place < len(order) and self.records[order[place] - 1].deleted:
+            place += direction
+        if place < 0:
+            self.bof, self.at = True, self.top()
+        elif place >= len(order):
+            self.bof, self.at = False, None
+        else:
+            self.bof, self.at = False, order[place]
+
+    def current(self):
+        if self.at is None:
+            return None
+        return self.records[self.at - 1]
+
+    def shown_values(self):
+        """The form's values of the record shown (blanks at the end of file)."""
+        record = self.current()
+        values = {}
+        for f in self.gets:
+            if not typable(f):
+                values[f.name] = None
+            elif record is None:
+                values[f.name] = {"C": " " * f.length, "N": None, "D": None, "L": False}[f.letter]
+            else:
+                values[f.name] = record.values[f.name]
+        return values
+
+    def live_in_order(self):
+        return [self.records[n - 1] for n in self.ordered()]
+
+    def pack(self):
+        self.records = [r for r in self.records if not r.deleted]
+
+    # The bytes the table must hold.
+    def expected_record(self, record):
+        out = bytearray(record.raw if record.raw is not None else b" " * self.table.record_length)
+        out[0:1] = b"*" if record.deleted else b" "
+        for f in self.gets:
+            if record.raw is not None and self.written_blank(record, f):
+                out[f.offset:f.offset + f.length] = ("%.*f" % (f.decimals, 0)).rjust(f.length).encode()
+                continue
+            if not typable(f):
+                continue
+            if record.raw is None or f.name in record.typed:
+                out[f.offset:f.offset + f.length] = encode(f, record.values[f.name], self.encoding)
+        return bytes(out)
+
+    @staticmethod
+    def written_blank(record, f):
+        """Known today: a save writes every field it shows, and a number
+        left blank in the file is written as 0. (A save that writes only
+        what was typed keeps it blank; then this goes.)"""
+        raw = record.raw[f.offset:f.offset + f.length]
+        room = f.length - (f.decimals + 1 if f.decimals else 0) >= 1
+        return record.saved and f.letter in "NF" and not raw.strip() and room
+
+    def written_fields(self, record):
+        """The fields whose bytes the model knows: all of a record there
+        before, the program's own of one added."""
+        if record.raw is not None:
+            return [f for f in self.fields if f.letter != "M"]
+        return [f for f in self.gets if typable(f)]
+
+
+class GetForm:
+    """What READ does with the keys a session types, for the GETs of the
+    form: C overwritten from the left, a field typed full goes on to the
+    next; N cleared by its first digit, '.' to the decimals, letters refused;
+    D digits over MM/DD/YYYY, a date that is no date kept until mended; L Y
+    or N. Enter, Down and Up move, PgDn and Ctrl+W end it, Esc ends it and
+    forgets the field it is in."""
+
+    def __init__(self, gets, values, start=0):
+        self.gets, self.values = gets, dict(values)
+        self.at = start
+        self.done = False
+        self.enter()
+
+    def enter(self):
+        f = self.gets[self.at]
+        if not typable(f):
+            self.buffer, self.pos, self.clear, self.changed = [], 0, False, False
+            return
+        self.buffer = self.text_of(f, self.values[f.name])
+        self.pos = 0
+        self.clear = f.letter == "N"
+        self.changed = False
+
+    def text_of(self, f, value):
+        if f.letter == "C":
+            return list(value)
+        if f.letter == "N":
+            return list(shown(f, value))
+        if f.letter == "D":
+            return list(shown(f, value))
+        return list(shown(f, value))
+
+    def editable(self, f, pos):
+        if f.letter == "D":
+            return pos not in (2, 5)
+        if f.letter == "N":
+            return f.picture[pos] == "9"
+        return True
+
+    def value(self):
+        f = self.gets[self.at]
+        if not typable(f):
+            return self.values.get(f.name), True
+        text = "".join(self.buffer)
+        if f.letter == "C":
+            return text, True
+        if f.letter == "N":
+            digits = text.replace(" ", "")
+            return decimal.Decimal(digits if digits.strip(".") else "0").quantize(
+                decimal.Decimal(1).scaleb(-f.decimals)), True
+        if f.letter == "D":
+            if text == "  /  /    ":
+                return None, True
+            try:
+                return datetime.date(int(text[6:10]), int(text[0:2]), int(text[3:5])), True
+            except ValueError:
+                return None, False
+        return text in ("Y", "T"), True
+
+    def leave(self, to):
+        """Assigns the field and goes to GET `to` (len: the end); a date
+        that is no date stays, from its first place."""
+        value, valid = self.value()
+        if not valid:
+            self.pos = 0
+            return False
+        f = self.gets[self.at]
+        if self.changed:
+            self.values[f.name] = value
+        if to >= len(self.gets):
+            self.done = True
+            return True
+        self.at = max(to, 0)
+        self.enter()
+        return True
+
+    def type(self, char):
+        f = self.gets[self.at]
+        if not typable(f):
+            raise AssertionError("typed into %r" % f)
+        if f.letter == "N" and char == ".":
+            if f.decimals:
+                point = f.picture.index(".")
+                whole = "".join(self.buffer[:point]).strip()
+                self.buffer[:point] = list(whole.rjust(point))
+                self.pos = point + 1
+                self.clear = False
+                self.changed = True
+            return
+        if f.letter == "N" and not char.isdigit():
+            return
+        if f.letter == "D" and not char.isdigit():
+            return
+        if f.letter == "L":
+            if char.upper() not in "YNTF":
+                return
+            char = "T" if char.upper() in "YT" else "F"
+        while self.pos < len(self.buffer) and not self.editable(f, self.pos):
+            self.pos += 1
+        if self.clear:
+            self.buffer = [" " if self.editable(f, n) else c for n, c in enumerate(self.buffer)]
+            if f.letter == "N" and f.decimals:
+                point = f.picture.index(".")
+                self.buffer[point + 1:] = list("0" * f.decimals)
+            self.clear = False
+        self.buffer[self.pos] = char
+        self.changed = True
+        self.pos += 1
+        while self.pos < len(self.buffer) and not self.editable(f, self.pos):
+            self.pos += 1
+        if self.pos >= len(self.buffer):
+            self.leave(self.at + 1)
+
+    def key(self, key):
+        if self.done:
+            raise AssertionError("a key after the end of the form")
+        if isinstance(key, str):
+            for char in key:
+                if self.done:
+                    raise AssertionError("typed past the end of the form")
+                self.type(char)
+            return
+        f = self.gets[self.at]
+        if key is ENTER or key is DOWN:
+            self.leave(self.at + 1) if self.at + 1 < len(self.gets) or key is ENTER else None
+        elif key is UP:
+            self.leave(self.at - 1) if self.at > 0 else None
+        elif key is PGDN or key is CTRL_W:
+            self.leave(len(self.gets))
+        elif key is ESC:
+            self.done = True
+        elif key is CTRL_Y:
+            for n in range(self.pos, len(self.buffer)):
+                if self.editable(f, n):
+                    self.buffer[n] = " "
+            self.clear = False
+            self.changed = True
+        elif key is HOME:
+            self.pos = 0
+        else:
+            raise AssertionError(key)
+
+
+# The actions of a session: (kind, parameters), parameters drawn from the
+# seed. Typed values are made when the action is made; "the record" and
+# "the key" are found in the model when it runs.
+
+def typed_value(rng, f, encoding):
+    """A text to type into the field, and what it is."""
+    kind = rng.choice(["fits", "fits", "fits", "long", "wrong", "national", "empty"])
+    if f.letter == "C":
+        if kind == "empty":
+            return "empty", None
+        letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.,"
+        if kind == "national":
+            usable = [c for c in NATIONAL if _encodes(c, encoding)]
+            letters = "AB" + "".join(usable)
+        length = rng.randint(1, f.length) if kind != "long" else f.length + rng.randint(1, 3)
+        text = "".join(rng.choice(letters) for _ in range(length))
+        if kind != "long" and text.strip() == "":
+            text = "X" + text[1:]
+        return kind, text
+    if f.letter == "N":
+        whole = f.length - (f.decimals + 1 if f.decimals else 0)
+        if kind == "empty":
+            return "empty", None
+        if kind == "wrong":
+            return "wrong", "ab"
+        if kind == "long" and not f.decimals:
+            return "long", "9" * (whole + 1)
+        digits = str(rng.randint(0, 10 ** min(whole, 6) - 1))
+        if f.decimals and rng.random() < 0.6:
+            digits += "." + str(rng.randint(0, 10 ** f.decimals - 1)).zfill(f.decimals)[:rng.randint(1, f.decimals)]
+        return "fits", digits
+    if f.letter == "D":
+        if kind == "empty":
+            return "empty", None
+        if kind == "wrong":
+            return "wrong", "13452024"
+        day = datetime.date(1990, 1, 1) + datetime.timedelta(days=rng.randint(0, 15000))
+        return "fits", day.strftime("%m%d%Y")
+    if f.letter == "L":
+        if kind == "wrong":
+            return "wrong", "X"
+        return "fits", rng.choice("YNyn")
+    raise AssertionError(f)
+
+
+def _encodes(char, encoding):
+    try:
+        char.encode(encoding)
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
+def form_keys(rng, gets, encoding):
+    """The keys of one form: for some fields a value typed, then how the
+    form is left."""
+    keys = []
+    at = 0
+    while at < len(gets) and rng.random() < 0.85:
+        f = gets[at]
+        move = rng.random()
+        if move < 0.45 or not typable(f):
+            keys.append(ENTER)
+            at += 1
+            continue
+        if move < 0.5 and at > 0:
+            keys.append(UP)
+            at -= 1
+            continue
+        kind, text = typed_value(rng, f, encoding)
+        if text is None:
+            keys += [CTRL_Y, ENTER]
+            at += 1
+        elif kind == "wrong" and f.letter == "D":
+            day = datetime.date(2001, 2, 3) + datetime.timedelta(days=rng.randint(0, 9000))
+            keys += [text, ENTER, day.strftime("%m%d%Y")]
+            at += 1
+        elif kind == "long":
+            # One character more than the field holds: it goes on into the
+            # next field, a character field with room for it.
+            following = gets[at + 1] if at + 1 < len(gets) else None
+            if following is None or following.letter != "C" or following.length < 2 \
+                    or f.letter == "N":
+                text = text[:f.length]
+            else:
+                text = text[:f.length + 1]
+            keys.append(text)
+            at += 1
+            if len(text) > f.length:
+                keys.append(ENTER)
+                at += 1
+        else:
+            keys.append(text)
+            full = f.letter in "DL" and kind == "fits" or (f.letter == "C" and len(text) >= f.length)
+            if kind == "wrong" and f.letter in "NL":
+                full = False
+            if f.letter == "N":
+                full = len(text) >= len(f.picture) and "." not in text or \
+                    (f.decimals and "." in text and len(text.split(".")[1]) == f.decimals)
+            if not full:
+                keys.append(ENTER)
+            at += 1
+    if at < len(gets):
+        keys.append(rng.choice([PGDN, CTRL_W, ESC, ESC, PGDN]))
+    return keys
+
+
+def make_session(seed, structure, steps):
+    """The actions of a session, from the seed and the table's structure
+    (its GETs, memo fields, key, whether transfers are modelled)."""
+    rng = random.Random(seed)
+    actions = []
+    gets, memos = structure["gets"], structure["memos"]
+    kinds = [("nav", 14), ("seek", 6), ("add", 8), ("edit", 8), ("delete", 4),
+             ("quit", 2), ("kill", 2), ("report", 1), ("label", 1)]
+    if memos:
+        kinds.append(("memo", 3))
+    if structure["transfers"]:
+        kinds += [("export", 2), ("import", 2)]
+    names = [k for k, _ in kinds]
+    weights = [w for _, w in kinds]
+    exported = 0
+    for _ in range(steps):
+        kind = rng.choices(names, weights)[0]
+        if kind == "nav":
+            actions.append(("nav", rng.choice("TNBLNNB")))
+        elif kind == "seek":
+            if rng.random() < 0.7:
+                actions.append(("seek", ("record", rng.randint(0, 10 ** 6))))
+            else:
+                _, text = typed_value(rng, structure["key"], structure["encoding"])
+                if text is None or structure["key"].letter == "C" and len(text) > structure["key"].length:
+                    text = "QQ"
+                actions.append(("seek", ("typed", text, rng.random() < 0.1)))
+        elif kind in ("add", "edit"):
+            actions.append((kind, form_keys(rng, gets, structure["encoding"]),
+                            rng.choice(["Y", "Y", "Y", "N", ENTER])))
+        elif kind == "delete":
+            actions.append(("delete", rng.choice(["Y", "Y", "N", ENTER])))
+        elif kind == "memo":
+            texts = []
+            for _m in memos:
+                if rng.random() < 0.5:
+                    texts.append(None)
+                else:
+                    texts.append("".join(rng.choice("abcdefgh xyz") for _ in range(rng.randint(1, 12))))
+            actions.append(("memo", texts))
+        elif kind == "export":
+            exported += 1
+            actions.append(("export", rng.choice(["DELIMITED", "SDF"]), "x%d.txt" % exported,
+                            rng.choice(["Y", "Y", "N"])))
+        elif kind == "import":
+            if exported:
+                actions.append(("import", "x%d.txt" % rng.randint(1, exported), rng.choice(["Y", "Y", "N"])))
+        elif kind == "quit":
+            actions.append(("quit",))
+        elif kind == "kill":
+            actions.append(("kill", rng.choice([signal.SIGTERM, signal.SIGKILL]),
+                            rng.random() < 0.4 and gets and form_keys(rng, gets, structure["encoding"])[:2]))
+        else:
+            actions.append((kind,))
+    return actions
+
+
+def describe(action):
+    return "(" + ", ".join(repr(part) for part in action) + ")"
+
+
+# The program under test, driven.
+
+def program_structure(test, table):
+    """The GETs of the form as the program file has them: the variable, its
+    row and column and picture, and the field each stands for."""
+    text = test.read_bytes(test.name + ".PRG").decode("latin-1").replace("\r", "")
+    prefix = re.search(r"^PROCEDURE (\w+)_GET\b", text, re.M).group(1)
+    get_block = text.split("PROCEDURE %s_GET" % prefix)[1].split("PROCEDURE")[0]
+    vin_block = text.split("PROCEDURE %s_VIN" % prefix)[1].split("PROCEDURE")[0]
+    field_of = {var: field.upper()
+                for var, field in re.findall(r"^\s*(\w+)\s+=\s+\w+->(\w+)", vin_block, re.M)}
+    by_name = {f.name.upper()[:10]: f for f in table.fields}
+    drawn = {}
+    for row, col, what, var, picture in re.findall(
+            r'^\s*@\s*(\d+),\s*(\d+) (GET|SAY) (\w+)(?:\s+PICTURE "([^"]*)")?', get_block, re.M):
+        place = (int(row), int(col))
+        drawn[place] = drawn.get(place, 0) + 1
+        if what == "GET":
+            f = by_name[field_of[var][:10]]
+            f.var, f.row, f.col, f.picture = var, place[0], place[1], picture
+    for f in table.fields:
+        f.seen = f.var is not None and drawn[(f.row, f.col)] == 1    # no other drawn over it
+    return prefix
+
+
+class Run:
+    """One session: the model, the program running, the steps taken."""
+
+    def __init__(self, test, seed, actions, key_number, log=None):
+        self.test, self.seed, self.actions = test, seed, actions
+        self.log = log or (lambda text: None)
+        table = Table(test.read_bytes(table_file(test)))
+        program_structure(test, table)
+        memos = memo_texts(test, table, test.read_bytes(table_file(test)))
+        key = table.fields[key_number - 1]
+        self.model = Model(table, key, memos, datetime.date.today())
+        self.menu = harness.main_menu(bool(self.model.memo_fields))
+        self.program = None
+        self.taken = []
+
+    # The screen.
+    def rows(self):
+        rows = self.program.rows()
+        screen = "\n".join(rows)
+        for text in ERROR_TEXTS:
+            if text in screen:
+                raise Failure("a run-time error on the screen:\n" + harness.show(rows))
+        return rows
+
+    def wait(self, what, predicate, settle=True):
+        deadline = time.monotonic() + harness.WAIT_SECONDS
+        held = False
+        while True:
+            rows = self.rows()
+            problem = predicate(rows)
+            if problem is None:
+                if held or not settle:
+                    return rows
+                held = True
+                time.sleep(0.06)
+                continue
+            held = False
+            if time.monotonic() > deadline:
+                raise Failure("%s: %s\nthe screen showed:\n%s" % (what, problem, harness.show(rows)))
+            time.sleep(harness.POLL_SECONDS)
+
+    def form_problem(self, rows):
+        if rows[23].strip() != self.menu.text.strip() or rows[24].strip():
+            return "the menu, waiting, expected on rows 23 and 24"
+        values = self.model.shown_values()
+        for f in self.model.gets:
+            if not typable(f) or not f.seen:
+                continue
+            expected = shown(f, values[f.name])
+            got = rows[f.row][f.col:f.col + len(expected)]
+            if got != expected:
+                return "field %s shows %r, the model's record %s holds %r" % (
+                    f.name, got, self.model.at, expected)
+        return None
+
+    def expect_form(self, what):
+        self.wait(what, self.form_problem)
+
+    def expect_message(self, what, text, row=24):
+        def problem(rows):
+            return None if text in rows[row] else "%r expected in row %d" % (text, row)
+        self.wait(what, problem, settle=False)
+
+    def press(self, keys):
+        for key in keys:
+            self.program.press([key])
+            if key is ESC:
+                time.sleep(ESC_PAUSE)
+
+    def pause(self, what, text):
+        self.expect_message(what, text)
+        self.press([ENTER])
+
+    # The table.
+    def check_table(self, what):
+        model = self.model
+        data = self.test.read_bytes(table_file(self.test))
+        count = struct.unpack_from("<I", data, 4)[0]
+        if count != len(model.records):
+            raise Failure("%s: the header counts %d records, the model %d" % (what, count, len(model.records)))
+        start, length = model.table.header_length, model.table.record_length
+        if len(data) < start + count * length:
+            raise Failure("%s: the file is %d bytes, too short for %d records" % (what, len(data), count))
+        for n, record in enumerate(model.records, start=1):
+            got = data[start + (n - 1) * length:start + n * length]
+            expected = model.expected_record(record)
+            if got[:1] != expected[:1]:
+                raise Failure("%s: record %d is %s, the model says %s" % (
+                    what, n, "deleted" if got[:1] == b"*" else "live", "deleted" if record.deleted else "live"))
+            for f in model.written_fields(record):
+                a, b = got[f.offset:f.offset + f.length], expected[f.offset:f.offset + f.length]
+                if a != b:
+                    raise Failure("%s: record %d field %s holds %r, the model says %r" % (what, n, f.name, a, b))
+        if model.memo_fields:
+            for n, values in enumerate(memo_texts(self.test, model.table, data), start=1):
+                for f in model.memo_fields:
+                    got = values[f.name.upper()]
+                    expected = model.records[n - 1].memos.get(f.name.upper(), "") or ""
+                    if got != expected:
+                        raise Failure("%s: record %d memo %s holds %r, the model says %r" % (
+                            what, n, f.name, got, expected))
+
+    # The program's runs.
+    def start(self):
+        self.program = self.test.program()
+        self.model.start_run()
+        self.expect_form("the program starts on its first record")
+
+    def end(self, status):
+        got = self.program.exit_status()
+        self.program.close()
+        self.program = None
+        if status is not None and got != status:
+            raise Failure("the program ended with status %d, expected %d" % (got, status))
+
+    def stop_program(self):
+        """Ends a program still running and waits until it is gone, so that
+        nothing it writes as it ends meets the next run's files."""
+        if self.program is None:
+            return
+        try:
+            pid = self.program.pid()
+        except Failure:
+            pid = None
+        self.program.close()
+        deadline = time.monotonic() + 10
+        while pid is not None and time.monotonic() < deadline:
+            try:
+                os.kill(pid, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.02)
+        self.program = None
+
+    def run(self):
+        self.start()
+        for action in self.actions:
+            self.taken.append(action)
+            self.log("step %d: %s" % (len(self.taken), describe(action)))
+            getattr(self, "do_" + action[0])(*action[1:])
+        self.press(["Q"])
+        self.end(0)
+        if self.model.deleted_in_run:
+            self.model.pack()
+        self.check_table("after the last Quit")
+        self.seek_every_key()
+
+    def seek_every_key(self):
+        self.start()
+        seen = set()
+        for record in self.model.live_in_order():
+            value = record.values[self.model.key.name]
+            if value in seen or len(seen) >= 12:
+                continue
+            seen.add(value)
+            self.do_seek(("value", value))
+            if self.model.current().values[self.model.key.name] != value:
+                raise AssertionError("the model's own seek")
+        self.program.press(["Q"])
+        self.end(0)
+
+    # The actions.
+    def do_nav(self, letter):
+        m = self.model
+        self.press([letter])
+        if letter == "T":
+            m.at = m.top()
+            m.bof = m.at is None
+        elif letter == "L":
+            m.at = m.bottom()
+            m.bof = m.at is None
+        elif letter == "N":
+            if not m.records:
+                self.pause("Next on an empty table", "DataBase is Empty")
+            else:
+                if m.at is None:
+                    m.skip(-1)
+                m.skip(1)
+                if m.at is None:
+                    self.pause("Next at the last record", "Last Record")
+                    m.at = m.bottom()
+                    m.bof = m.at is None
+        elif letter == "B":
+            if m.bof:
+                self.pause("Back at the first record", "First Record")
+                m.at = m.top()
+                m.bof = m.at is None
+            else:
+                m.skip(-1)
+        self.expect_form("after %s" % letter)
+
+    def seek_text(self, value):
+        key = self.model.key
+        if key.letter == "C":
+            text = value.rstrip()
+            return [text] if len(text) >= key.length else [text, ENTER]
+        text = ("%f" % value).rstrip("0").rstrip(".") if value is not None else "0"
+        return self.number_keys(text)
+
+    def number_keys(self, text):
+        """A number typed into the Seek's field, as wide as the variable's
+        number: its last decimal typed ends the field."""
+        key = self.model.key
+        if key.decimals and "." in text and len(text.split(".")[1]) >= key.decimals:
+            return [text[:text.index(".") + 1 + key.decimals]]
+        return [text, ENTER]
+
+    def do_seek(self, target):
+        m = self.model
+        key = m.key
+        if target[0] == "record":
+            order = m.ordered()
+            if not order:
+                target = ("typed", "QQ", False)
+            else:
+                target = ("value", m.records[order[target[1] % len(order)] - 1].values[key.name])
+        if target[0] == "value":
+            value, keys = target[1], self.seek_text(target[1])
+        else:
+            text, esc = target[1], target[2]
+            if key.letter == "C":
+                text = text[:key.length]
+                keys = [text, ESC] if esc else ([text] if len(text) >= key.length else [text, ENTER])
+                value = " " * key.length if esc else text.ljust(key.length)
+            else:
+                digits = "".join(c for c in text if c.isdigit() or c == ".") or "0"
+                keys = [text, ESC] if esc else self.number_keys(text)
+                value = decimal.Decimal(0) if esc else decimal.Decimal(digits)
+        self.press(["S"])
+        self.expect_message("Seek: the key's field", "", row=24)
+        self.press(keys)
+        found = [n for n in m.ordered() if m.key_of(n) == self.key_tuple(value)]
+        if found:
+            m.at, m.bof = found[0], False
+        else:
+            self.pause("Seek of a key not there", "Exact Match NOT Found")
+            if m.at is None:
+                m.bof = True
+            else:
+                m.bof = False
+        self.expect_form("after the Seek of %r" % (value,))
+
+    def key_tuple(self, value):
+        if self.model.key.letter == "C":
+            return (value.encode(self.model.encoding, errors="replace"),)
+        return (value if value is not None else decimal.Decimal(0),)
+
+    def answer(self, reply):
+        m = self.model
+        self.press([reply])
+        if reply == "Y":
+            m.ok = True
+        elif reply == "N":
+            m.ok = False
+        return m.ok
+
+    def form(self, start_values, keys):
+        sim = GetForm(self.model.gets, start_values)
+        for key in keys:
+            sim.key(key)
+        if not sim.done:
+            raise AssertionError("the session's form does not end: %r" % keys)
+        self.press(keys)
+        return sim
+
+    def do_add(self, keys, reply):
+        m = self.model
+        self.press(["A"])
+        sim = self.form({f.name: blank(f, m.today) for f in m.gets}, keys)
+        self.expect_message("Add: the form left", "Confirm to Save New Record")
+        if self.answer(reply):
+            record = Record(None, m.fields, m.encoding)
+            record.values = dict(sim.values)
+            record.memos = {f.name.upper(): "" for f in m.memo_fields}
+            m.records.append(record)
+            m.at, m.bof = len(m.records), False
+            self.expect_form("Add saved")
+            self.check_table("after Add")
+        else:
+            self.expect_form("Add not saved")
+
+    def do_edit(self, keys, reply):
+        m = self.model
+        record = m.current()
+        self.press(["E"])
+        if record is None or record.deleted:
+            self.pause("Edit with no record", "No Record to Edit")
+            self.expect_form("after Edit with no record")
+            return
+        sim = self.form(dict(record.values), keys)
+        self.expect_message("Edit: the form left", "Confirm to Save Changes")
+        if self.answer(reply):
+            for f in m.gets:
+                if typable(f) and sim.values[f.name] != record.values[f.name]:
+                    record.typed.add(f.name)
+            record.values = dict(sim.values)
+            record.saved = True
+            self.expect_form("Edit saved")
+            self.check_table("after Edit")
+        else:
+            self.expect_form("Edit not saved")
+
+    def do_delete(self, reply):
+        m = self.model
+        record = m.current()
+        self.press(["D"])
+        if record is None or record.deleted:
+            self.pause("Delete with no record", "No Record to Delete")
+            self.expect_form("after Delete with no record")
+            return
+        self.expect_message("Delete: asked", "CONFIRM TO DELETE RECORD")
+        m.ok = False
+        if self.answer(reply):
+            record.deleted = True
+            m.deleted_in_run = True
+            if m.bof:
+                self.pause("Back after Delete at the first record", "First Record")
+                m.at = m.top()
+                m.bof = m.at is None
+            else:
+                m.skip(-1)
+            self.expect_form("Delete done")
+            self.check_table("after Delete")
+        else:
+            self.expect_form("Delete not done")
+
+    def do_memo(self, texts):
+        m = self.model
+        record = m.current()
+        self.press(["M"])
+        if record is None or record.deleted:
+            self.pause("Memo with no record", "No Record to Edit")
+            self.expect_form("after Memo with no record")
+            return
+        changed = False
+        for f, text in zip(m.memo_fields, texts):
+            self.expect_message("the memo window of " + f.name, f.name + " :", row=23)
+            old = record.memos.get(f.name.upper(), "") or ""
+            first = old.split("\r\n")[0]
+            if text is None or (old and len(text) > len(first)):
+                self.press([ESC])
+                continue
+            self.press([text, CTRL_W])
+            new = text + old[len(text):]
+            if new != old:
+                record.memos[f.name.upper()] = new
+                changed = True
+        self.expect_form("after the memo windows")
+        if changed:
+            self.check_table("after Memo")
+
+    def do_export(self, kind, name, reply):
+        m = self.model
+        letter, asked = ("E", "CONFIRM TO EXPORT TO ") if kind == "DELIMITED" else ("O", "CONFIRM SDF EXPORT TO ")
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press([letter, name, ENTER])
+        self.expect_message("Export: asked", asked + name)
+        if self.answer(reply):
+            m.exports[name] = (kind, [dict(r.values) for r in m.live_in_order()])
+            m.at = m.top()
+            m.bof = m.at is None
+            self.expect_form("exported")
+            with open(self.test.path(name), "rb") as f:
+                lines = [line for line in f.read().split(b"\r\n") if line.strip(b"\x1a")]
+            if len(lines) != len(m.exports[name][1]):
+                raise Failure("%s holds %d lines, the model %d live records" % (
+                    name, len(lines), len(m.exports[name][1])))
+        else:
+            self.expect_form("not exported")
+
+    def do_import(self, name, reply):
+        m = self.model
+        kind = m.exports.get(name, ("DELIMITED",))[0]
+        letter, asked = ("I", "CONFIRM TO APPEND FROM ") if kind == "DELIMITED" else ("S", "CONFIRM SDF APPEND FROM ")
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press([letter, name, ENTER])
+        self.expect_message("Import: asked", asked + name)
+        if self.answer(reply):
+            if name not in m.exports:
+                self.pause("Import of a file not there", "NOT FOUND")
+                self.expect_form("nothing imported")
+                return
+            for values in m.exports[name][1]:
+                record = Record(None, m.fields, m.encoding)
+                record.values = dict(values)
+                record.memos = {f.name.upper(): "" for f in m.memo_fields}
+                m.records.append(record)
+            if m.exports[name][1]:
+                m.at, m.bof = len(m.records), False
+            self.expect_form("imported")
+            self.check_table("after Import")
+        else:
+            self.expect_form("not imported")
+
+    def do_report(self):
+        m = self.model
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press(["R"])
+        self.pause("Report", "The report went to the printer")
+        m.at = m.top()
+        m.bof = m.at is None
+        self.expect_form("after Report")
+
+    def do_label(self):
+        m = self.model
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press(["L"])
+        self.wait("Label: the samples' question",
+                  lambda rows: None if "Do you want more samples?" in "\n".join(rows) else "the question",
+                  settle=False)
+        self.press(["N"])
+        self.pause("Label", "The labels went to the printer")
+        m.at = m.top()
+        m.bof = m.at is None
+        self.expect_form("after Label")
+
+    def do_quit(self):
+        m = self.model
+        self.press(["Q"])
+        self.end(0)
+        if m.deleted_in_run:
+            m.pack()
+        self.check_table("after Quit")
+        self.start()
+
+    def do_kill(self, signal_number, partial):
+        if partial:
+            self.press(["E" if self.model.current() is not None else "A"] + list(partial))
+            time.sleep(0.1)
+        time.sleep(0.05)
+        pid = self.program.pid()
+        os.kill(pid, signal_number)
+        self.end(128 + signal_number)
+        self.check_table("after signal %d" % signal_number)
+        self.start()
+
+
+def run_session(test, seed, steps, key_number, log=None):
+    """Runs the session of the seed; returns None, or the failure."""
+    structure = session_structure(test, key_number)
+    actions = make_session(seed, structure, steps)
+    return run_actions(test, seed, actions, key_number, log)
+
+
+def session_structure(test, key_number):
+    table = Table(test.read_bytes(table_file(test)))
+    program_structure(test, table)
+    gets = [f for f in table.fields if f.var]
+    others = [f for f in table.fields if f.letter != "M" and not typable(f)]
+    return {"gets": gets, "memos": [f for f in table.fields if f.letter == "M"],
+            "key": table.fields[key_number - 1], "encoding": table.encoding,
+            "transfers": not others}
+
+
+def snapshot(test):
+    """The work folder's files, to start each run of a session from."""
+    files = {}
+    for name in os.listdir(test.work):
+        path = test.path(name)
+        if os.path.isfile(path) and not name.startswith("tmux-") and name != test.name:
+            files[name] = test.read_bytes(name)
+    return files
+
+
+def restore(test, files):
+    for name in os.listdir(test.work):
+        path = test.path(name)
+        if os.path.isfile(path) and not name.startswith("tmux-") and name != test.name \
+                and name not in files:
+            os.remove(path)
+    for name, data in files.items():
+        test.write(name, data)
+
+
+def run_actions(test, seed, actions, key_number, log=None):
+    """None, or the failure and the number of actions taken by then."""
+    files = snapshot(test)
+    run = Run(test, seed, actions, key_number, log)
+    try:
+        run.run()
+        return None
+    except Failure as failure:
+        return failure, len(run.taken)
+    finally:
+        run.stop_program()
+        test.close_programs()
+        test.programs = []
+        restore(test, files)
+
+
+def shrink(test, seed, actions, key_number, seconds):
+    """The shortest list of the actions found in the time given that still
+    fails: chunks left out, halves first, then smaller ones."""
+    deadline = time.monotonic() + seconds
+    failure = run_actions(test, seed, actions, key_number)
+    if failure is None:
+        return actions
+    actions = actions[:failure[1]]
+    chunk = max(1, len(actions) // 2)
+    while chunk >= 1 and time.monotonic() < deadline:
+        at = 0
+        while at < len(actions) and time.monotonic() < deadline:
+            trial = actions[:at] + actions[at + chunk:]
+            if trial and run_actions(test, seed, trial, key_number) is not None:
+                actions = trial
+            else:
+                at += chunk
+        chunk //= 2
+    return actions
+
+
+def keys_of(actions):
+    """The actions as the keys they type, for a person to read."""
+    out = []
+    for action in actions:
+        out.append(describe(action))
+    return "\n".join(out)
+
+
+def check_seeds(test, seeds, steps, key_number, shrink_seconds=240):
+    """Every seed's session holds, or the first failure: its seed, what
+    failed and the shortened actions that still fail."""
+    structure = session_structure(test, key_number)
+    for seed in seeds:
+        actions = make_session(seed, structure, steps)
+        started = time.monotonic()
+        failure = run_actions(test, seed, actions, key_number,
+                              log=test.log if os.environ.get("TALVENOR_RANDOM_LOG") else None)
+        if failure is not None:
+            failure = failure[0]
+        if failure is None:
+            test.log("ok: seed %d, %d actions (%.1f s)" % (seed, len(actions), time.monotonic() - started))
+            continue
+        short = shrink(test, seed, actions, key_number, shrink_seconds)
+        again = run_actions(test, seed, short, key_number)
+        again = again[0] if again else "(the shortened actions passed this time)"
+        raise Failure("seed %d fails (of its %d actions):\n%s\nshortened to %d actions "
+                      "that still fail:\n%s\nwith:\n%s" % (
+                          seed, len(actions), failure, len(short), keys_of(short), again))
