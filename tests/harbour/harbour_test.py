@@ -11,7 +11,8 @@ database into the test's folder, and run(test) with its steps.
 Exit status 0 when every check held, 1 when one did not, and 77 (skipped)
 when hbmk2 or a program the case needs is not on PATH as the test runs:
 Harbour is not in every build environment, and may be installed after the
-build tree was made.
+build tree was made. With TALVENOR_HARBOUR_REQUIRED set (CI, where Harbour
+is at hand) a missing program is a failure, never a skip.
 """
 
 import importlib
@@ -22,21 +23,28 @@ import sys
 SKIPPED = 77
 
 
+def missing(what):
+    """Skipped, or failed where Harbour must be there."""
+    if os.environ.get("TALVENOR_HARBOUR_REQUIRED"):
+        print("FAIL: " + what + " (TALVENOR_HARBOUR_REQUIRED is set)")
+        return 1
+    print("skipped: " + what)
+    return SKIPPED
+
+
 def main(argv):
     case, talvenor, source_dir = argv[1:4]
     talvenor, source_dir = os.path.abspath(talvenor), os.path.abspath(source_dir)
     hbmk2 = shutil.which("hbmk2")
     if hbmk2 is None:
-        print("skipped: hbmk2 (Harbour) is not on PATH, so harbour.%s cannot compile "
-              "the generated program" % case)
-        return SKIPPED
+        return missing("hbmk2 (Harbour) is not on PATH, so harbour.%s cannot compile "
+                       "the generated program" % case)
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import harness
     module = importlib.import_module(case + "_case")
     for needed in getattr(module, "NEEDS", ()):
         if shutil.which(needed) is None:
-            print("skipped: %s is not on PATH, so harbour.%s cannot run" % (needed, case))
-            return SKIPPED
+            return missing("%s is not on PATH, so harbour.%s cannot run" % (needed, case))
     test = harness.HarbourTest(module.NAME, talvenor, hbmk2)
     try:
         module.build(test, source_dir)
