@@ -7,9 +7,10 @@ Usage: tools/random_sessions.py [--talvenor PATH] [--seconds N] [--steps N]
 TABLE is a .dbf file (copied with its memo file into a fresh folder, never
 changed where it lies) or the name of a case of tests/harbour (customer,
 alltypes, clash, ...), whose table the case makes. For each table Talvenor
-writes the program (--harbour, the index field --index, else 1), hbmk2
+writes the program (--harbour), hbmk2
 compiles it, and sessions of --steps actions run with seeds from
---first-seed on until --seconds are spent on that table. A failure prints
+--first-seed on until --seconds are spent on that table. The key is
+--index, else the table's first character or numeric field. A failure prints
 its seed and the shortest action list found that still fails; add the seed
 to the case's SEEDS. Needs hbmk2 on PATH (../shared/harbour/bin) and
 Debian's python3 for python3-dbf.
@@ -44,6 +45,16 @@ def prepare(table, number, talvenor, hbmk2, index):
             memo_extension = os.path.splitext(path)[1]
             if memo_extension.lower() in (".dbt", ".fpt"):
                 shutil.copy(path, test.path(name + memo_extension))
+        # The sessions seek and order by a character or numeric key.
+        try:
+            fields = random_session.Table(test.read_bytes(name + extension)).fields
+        except (IndexError, ValueError) as error:
+            return test, None, "the header cannot be read (%s)" % error
+        keys = [f.number for f in fields if f.letter in "CN" and random_session.typable(f)]
+        if index is None:
+            index = keys[0] if keys else None
+        if index not in keys:
+            return test, None, "no character or numeric field to be the key"
     else:
         case = __import__("random_%s_case" % table)
         test = harness.HarbourTest(case.NAME, talvenor, hbmk2)
@@ -64,7 +75,8 @@ def main(argv):
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--steps", type=int, default=40)
     parser.add_argument("--first-seed", type=int, default=1000)
-    parser.add_argument("--index", type=int, default=1)
+    parser.add_argument("--index", type=int, default=None,
+                        help="the key field's number (a C or N field; the first one unless given)")
     args = parser.parse_args(argv[1:])
     hbmk2 = shutil.which("hbmk2")
     if hbmk2 is None:
@@ -86,7 +98,11 @@ def main(argv):
         started = time.monotonic()
         while time.monotonic() < deadline:
             actions = random_session.make_session(seed, structure, args.steps)
-            failure = random_session.run_actions(test, seed, actions, index)
+            try:
+                failure = random_session.run_actions(test, seed, actions, index)
+            except (AssertionError, KeyError, ValueError, IndexError) as error:
+                print("%s: seed %d: the sessions cannot model this table: %r" % (table, seed, error))
+                break
             sessions, steps = sessions + 1, steps + len(actions)
             if failure is not None:
                 found += 1

@@ -174,7 +174,7 @@ def memo_texts(test, table, data):
                 digits = cell.strip(b" \0")
                 block = int(digits) if digits.isdigit() else 0
             text = b""
-            if block:
+            if block and block * block_size + 8 <= len(memo):   # a block past the file's end: none
                 at = block * block_size
                 if fpt:
                     length = struct.unpack_from(">I", memo, at + 4)[0]
