@@ -174,7 +174,8 @@ def memo_texts(test, table, data):
                 digits = cell.strip(b" \0")
                 block = int(digits) if digits.isdigit() else 0
             text = b""
-            if block and block * block_size + 8 <= len(memo):   # a block past the file's end: none
+            head = 8 if fpt else 1                # a block past the file's end: none
+            if block and block * block_size + head <= len(memo):
                 at = block * block_size
                 if fpt:
                     length = struct.unpack_from(">I", memo, at + 4)[0]
