@@ -201,8 +201,13 @@ class Record:
         self.memos = dict(memos or {})
 
 
+class Place:
+    def __init__(self):
+        self.at, self.bof, self.ok, self.deleted_in_run = None, False, True, False
+
+
 class Model:
-    """What the table holds and where the program is in it."""
+    """What the table holds and where each copy of the program is in it."""
 
     def __init__(self, table, key, memos, today):
         self.table, self.key, self.today = table, key, today
@@ -213,13 +218,34 @@ class Model:
         self.gets = [f for f in self.fields if f.var]
         self.memo_fields = [f for f in self.fields if f.letter == "M"]
         self.exports = {}                    # file name: the records it holds
-        self.start_run()
+        self.places = [Place(), Place()]
+        self.place = self.places[0]
+
+    # Where each copy of the program is: its record, BOF, the answer its
+    # confirmations start from, whether its user deleted in this run.
+    at = property(lambda self: self.place.at, lambda self, v: setattr(self.place, "at", v))
+    bof = property(lambda self: self.place.bof, lambda self, v: setattr(self.place, "bof", v))
+    ok = property(lambda self: self.place.ok, lambda self, v: setattr(self.place, "ok", v))
+    deleted_in_run = property(lambda self: self.place.deleted_in_run,
+                              lambda self, v: setattr(self.place, "deleted_in_run", v))
 
     def start_run(self):
-        self.deleted_in_run = False
-        self.ok = True
-        self.at = self.top()
-        self.bof = self.at is None          # the top of an empty table is its end too
+        self.place.deleted_in_run = False
+        self.place.ok = True
+        self.place.at = self.top()
+        self.place.bof = self.at is None          # the top of an empty table is its end too
+
+    def refresh(self):
+        """The shared program's turn of the menu: the record read anew, one
+        another copy deleted passed over."""
+        if self.at is None:
+            return
+        self.bof = False
+        if self.records[self.at - 1].deleted:
+            self.skip(1)
+            if self.at is None:
+                self.at = self.bottom()
+                self.bof = self.at is None
 
     # Index order: the live records by key, then record number.
     def key_of(self, number):
@@ -565,10 +591,27 @@ def form_keys(rng, gets, encoding):
     return keys
 
 
-def make_session(seed, structure, steps):
+def make_session(seed, structure, steps, copies=1):
     """The actions of a session, from the seed and the table's structure
-    (its GETs, memo fields, key, whether transfers are modelled)."""
+    (its GETs, memo fields, key, whether transfers are modelled). With two
+    copies of the program each action is one copy's, and some are taken
+    while the other copy holds a record in its Edit form."""
     rng = random.Random(seed)
+    if copies == 1:
+        return one_copy_session(rng, structure, steps)
+    actions = []
+    for action in one_copy_session(rng, structure, steps):
+        copy = rng.randrange(copies)
+        if action[0] in ("edit", "delete", "memo", "import", "add", "nav") and rng.random() < 0.3:
+            holder = 1 - copy
+            actions.append(("hold", holder, form_keys(rng, structure["gets"], structure["encoding"]),
+                            rng.choice(["Y", "N"]), copy, action))
+        else:
+            actions.append(("as", copy, action))
+    return actions
+
+
+def one_copy_session(rng, structure, steps):
     actions = []
     gets, memos = structure["gets"], structure["memos"]
     kinds = [("nav", 14), ("seek", 6), ("add", 8), ("edit", 8), ("delete", 4),
@@ -654,8 +697,10 @@ def program_structure(test, table):
 class Run:
     """One session: the model, the program running, the steps taken."""
 
-    def __init__(self, test, seed, actions, key_number, log=None):
+    def __init__(self, test, seed, actions, key_number, log=None, copies=1):
         self.test, self.seed, self.actions = test, seed, actions
+        self.copies, self.copy = copies, 0
+        self.programs = [None] * copies
         self.log = log or (lambda text: None)
         table = Table(test.read_bytes(table_file(test)))
         program_structure(test, table)
@@ -663,8 +708,17 @@ class Run:
         key = table.fields[key_number - 1]
         self.model = Model(table, key, memos, datetime.date.today())
         self.menu = harness.main_menu(bool(self.model.memo_fields))
-        self.program = None
         self.taken = []
+
+    program = property(lambda self: self.programs[self.copy],
+                       lambda self, p: self.programs.__setitem__(self.copy, p))
+
+    def switch(self, copy):
+        self.copy = copy
+        self.model.place = self.model.places[copy]
+
+    def others_running(self):
+        return any(p is not None for n, p in enumerate(self.programs) if n != self.copy)
 
     # The screen.
     def rows(self):
@@ -707,6 +761,8 @@ class Run:
         return None
 
     def expect_form(self, what):
+        if self.copies > 1:
+            self.model.refresh()
         self.wait(what, self.form_problem)
 
     def expect_message(self, what, text, row=24):
@@ -766,6 +822,11 @@ class Run:
         if status is not None and got != status:
             raise Failure("the program ended with status %d, expected %d" % (got, status))
 
+    def stop_programs(self):
+        for copy in range(self.copies):
+            self.switch(copy)
+            self.stop_program()
+
     def stop_program(self):
         """Ends a program still running and waits until it is gone, so that
         nothing it writes as it ends meets the next run's files."""
@@ -786,17 +847,26 @@ class Run:
         self.program = None
 
     def run(self):
-        self.start()
+        for copy in range(self.copies):
+            self.switch(copy)
+            self.start()
         for action in self.actions:
             self.taken.append(action)
             self.log("step %d: %s" % (len(self.taken), describe(action)))
-            getattr(self, "do_" + action[0])(*action[1:])
-        self.press(["Q"])
-        self.end(0)
-        if self.model.deleted_in_run:
-            self.model.pack()
+            self.act(action)
+        for copy in reversed(range(self.copies)):
+            self.switch(copy)
+            self.quit()
         self.check_table("after the last Quit")
+        self.switch(0)
         self.seek_every_key()
+
+    def act(self, action):
+        getattr(self, "do_" + action[0])(*action[1:])
+
+    def do_as(self, copy, action):
+        self.switch(copy)
+        self.act(action)
 
     def seek_every_key(self):
         self.start()
@@ -932,10 +1002,52 @@ class Run:
         else:
             self.expect_form("Add not saved")
 
-    def do_edit(self, keys, reply):
+    def do_hold(self, holder, keys, reply, other, action):
+        """The holder opens its Edit form, its record locked; the other copy
+        takes its action (refused where it needs that record, or the whole
+        table); then the holder's form goes on."""
+        self.switch(holder)
+        record = self.model.current()
+        if record is None or record.deleted or not self.model.gets:
+            self.do_as(other, action)
+            return
+        self.press(["E"])
+        first = self.model.gets[0]
+        self.wait("Edit: the form open, its record locked",
+                  lambda rows: None if self.program.cursor() == (first.row, first.col)
+                  else "the cursor in the form's first field", settle=False)
+        held = self.model.at
+        self.switch(other)
+        m = self.model
+        if action[0] in ("edit", "delete", "memo"):
+            # To the record held, by its key (the first of that key, if others share it).
+            self.do_seek(("value", m.records[held - 1].values[m.key.name]))
+        mine = m.current()
+        if action[0] in ("edit", "delete", "memo") and m.at == held and mine is not None \
+                and not mine.deleted:
+            self.press([{"edit": "E", "delete": "D", "memo": "M"}[action[0]]])
+            self.pause("the record the other copy holds", "Record is Locked by Other User")
+            self.expect_form("after the refusal")
+        elif action[0] == "import" and action[2] == "Y":
+            self.press(["U"])
+            self.expect_message("the Util menu", "MainMenu", row=23)
+            kind = m.exports.get(action[1], ("DELIMITED",))[0]
+            self.press(["I" if kind == "DELIMITED" else "S", action[1], ENTER])
+            self.expect_message("Import: asked", action[1])
+            self.press(["Y"])
+            self.pause("Import with a record held by the other copy", "it cannot be locked for the import")
+            m.ok = False
+            self.expect_form("nothing imported")
+        else:
+            self.act(action)
+        self.switch(holder)
+        self.do_edit(keys, reply, pressed=True)
+
+    def do_edit(self, keys, reply, pressed=False):
         m = self.model
         record = m.current()
-        self.press(["E"])
+        if not pressed:
+            self.press(["E"])
         if record is None or record.deleted:
             self.pause("Edit with no record", "No Record to Edit")
             self.expect_form("after Edit with no record")
@@ -1071,12 +1183,26 @@ class Run:
         m.bof = m.at is None
         self.expect_form("after Label")
 
-    def do_quit(self):
+    def quit(self):
+        """Q: the pack of what its user deleted; shared, only with the table
+        alone, and then of every record deleted."""
         m = self.model
         self.press(["Q"])
-        self.end(0)
-        if m.deleted_in_run:
-            m.pack()
+        if self.copies == 1:
+            self.end(0)
+            if m.deleted_in_run:
+                m.pack()
+        elif self.others_running():
+            if m.deleted_in_run:
+                self.pause("Quit with another copy running", "Another user has the table open")
+            self.end(0)
+        else:
+            self.end(0)
+            if m.deleted_in_run or any(r.deleted for r in m.records):
+                m.pack()
+
+    def do_quit(self):
+        self.quit()
         self.check_table("after Quit")
         self.start()
 
@@ -1129,27 +1255,27 @@ def restore(test, files):
         test.write(name, data)
 
 
-def run_actions(test, seed, actions, key_number, log=None):
+def run_actions(test, seed, actions, key_number, log=None, copies=1):
     """None, or the failure and the number of actions taken by then."""
     files = snapshot(test)
-    run = Run(test, seed, actions, key_number, log)
+    run = Run(test, seed, actions, key_number, log, copies)
     try:
         run.run()
         return None
     except Failure as failure:
         return failure, len(run.taken)
     finally:
-        run.stop_program()
+        run.stop_programs()
         test.close_programs()
         test.programs = []
         restore(test, files)
 
 
-def shrink(test, seed, actions, key_number, seconds):
+def shrink(test, seed, actions, key_number, seconds, copies=1):
     """The shortest list of the actions found in the time given that still
     fails: chunks left out, halves first, then smaller ones."""
     deadline = time.monotonic() + seconds
-    failure = run_actions(test, seed, actions, key_number)
+    failure = run_actions(test, seed, actions, key_number, copies=copies)
     if failure is None:
         return actions
     actions = actions[:failure[1]]
@@ -1158,7 +1284,7 @@ def shrink(test, seed, actions, key_number, seconds):
         at = 0
         while at < len(actions) and time.monotonic() < deadline:
             trial = actions[:at] + actions[at + chunk:]
-            if trial and run_actions(test, seed, trial, key_number) is not None:
+            if trial and run_actions(test, seed, trial, key_number, copies=copies) is not None:
                 actions = trial
             else:
                 at += chunk
@@ -1174,22 +1300,23 @@ def keys_of(actions):
     return "\n".join(out)
 
 
-def check_seeds(test, seeds, steps, key_number, shrink_seconds=240):
+def check_seeds(test, seeds, steps, key_number, shrink_seconds=240, copies=1):
     """Every seed's session holds, or the first failure: its seed, what
     failed and the shortened actions that still fail."""
     structure = session_structure(test, key_number)
     for seed in seeds:
-        actions = make_session(seed, structure, steps)
+        actions = make_session(seed, structure, steps, copies)
         started = time.monotonic()
         failure = run_actions(test, seed, actions, key_number,
-                              log=test.log if os.environ.get("TALVENOR_RANDOM_LOG") else None)
+                              log=test.log if os.environ.get("TALVENOR_RANDOM_LOG") else None,
+                              copies=copies)
         if failure is not None:
             failure = failure[0]
         if failure is None:
             test.log("ok: seed %d, %d actions (%.1f s)" % (seed, len(actions), time.monotonic() - started))
             continue
-        short = shrink(test, seed, actions, key_number, shrink_seconds)
-        again = run_actions(test, seed, short, key_number)
+        short = shrink(test, seed, actions, key_number, shrink_seconds, copies)
+        again = run_actions(test, seed, short, key_number, copies=copies)
         again = again[0] if again else "(the shortened actions passed this time)"
         raise Failure("seed %d fails (of its %d actions):\n%s\nshortened to %d actions "
                       "that still fail:\n%s\nwith:\n%s" % (

@@ -88,7 +88,7 @@ def empty(test, source_dir):
     test.write("NOTHING.DBF", dbf_header.table(EMPTY_FIELDS, []))
 
 
-def run(seeds, index, steps=STEPS):
+def run(seeds, index, steps=STEPS, copies=1):
     def run_case(test):
-        random_session.check_seeds(test, seeds, steps, index)
+        random_session.check_seeds(test, seeds, steps, index, copies=copies)
     return run_case
