@@ -4,7 +4,7 @@ import random_tables
 
 NAME = "NOTHING"
 INDEX = 1
-SEEDS = [1, 2]
+SEEDS = [1, 2, 3]
 CTEST_TIMEOUT = 600
 build = random_tables.empty
 run = random_tables.run(SEEDS, INDEX)

@@ -33,7 +33,7 @@ import harness
 from harness import Failure, Key
 
 ESC, ENTER = harness.ESC, harness.ENTER
-PGDN, UP, DOWN, HOME = Key("NPage"), Key("Up"), Key("Down"), Key("Home")
+PGDN, PGUP, UP, DOWN, HOME = Key("NPage"), Key("PPage"), Key("Up"), Key("Down"), Key("Home")
 CTRL_W, CTRL_Y = harness.CTRL_W, harness.CTRL_Y
 # A lone Esc is told from the start of an escape sequence by a pause.
 ESC_PAUSE = 0.12
@@ -65,7 +65,7 @@ class Table:
         self.encoding = CODE_PAGES.get(data[29], "cp437")
         self.fields = []
         offset, at = 1, 32
-        while data[at] != 0x0D:
+        while at + 32 <= self.header_length and data[at] not in (0x0D, 0x00):
             d = data[at:at + 32]
             name = d[:11].split(b"\0")[0].decode("latin-1")
             self.fields.append(Field(len(self.fields) + 1, name, chr(d[11]), d[16], d[17], offset))
@@ -468,7 +468,7 @@ class GetForm:
             self.leave(self.at + 1) if self.at + 1 < len(self.gets) or key is ENTER else None
         elif key is UP:
             self.leave(self.at - 1) if self.at > 0 else None
-        elif key is PGDN or key is CTRL_W:
+        elif key is PGDN or key is PGUP or key is CTRL_W:
             self.leave(len(self.gets))
         elif key is ESC:
             self.done = True
@@ -587,7 +587,7 @@ def form_keys(rng, gets, encoding):
                 keys.append(ENTER)
             at += 1
     if at < len(gets):
-        keys.append(rng.choice([PGDN, CTRL_W, ESC, ESC, PGDN]))
+        keys.append(rng.choice([PGDN, CTRL_W, ESC, ESC, PGDN, PGUP]))
     return keys
 
 
@@ -615,11 +615,11 @@ def one_copy_session(rng, structure, steps):
     actions = []
     gets, memos = structure["gets"], structure["memos"]
     kinds = [("nav", 14), ("seek", 6), ("add", 8), ("edit", 8), ("delete", 4),
-             ("quit", 2), ("kill", 2), ("report", 1), ("label", 1)]
+             ("quit", 2), ("kill", 2), ("report", 1), ("label", 1), ("dos", 1)]
     if memos:
         kinds.append(("memo", 3))
     if structure["transfers"]:
-        kinds += [("export", 2), ("import", 2)]
+        kinds += [("export", 2), ("import", 2), ("word", 1)]
     names = [k for k, _ in kinds]
     weights = [w for _, w in kinds]
     exported = 0
@@ -657,6 +657,11 @@ def one_copy_session(rng, structure, steps):
                 actions.append(("import", "x%d.txt" % rng.randint(1, exported), rng.choice(["Y", "Y", "N"])))
         elif kind == "quit":
             actions.append(("quit",))
+        elif kind == "dos":
+            actions.append(("dos", rng.choice(["", "true", "echo made by the test > dos.txt"])))
+        elif kind == "word":
+            exported += 1
+            actions.append(("word", "w%d" % exported))
         elif kind == "kill":
             actions.append(("kill", rng.choice([signal.SIGTERM, signal.SIGKILL]),
                             rng.random() < 0.4 and gets and form_keys(rng, gets, structure["encoding"])[:2]))
@@ -748,7 +753,7 @@ class Run:
 
     def form_problem(self, rows):
         if rows[23].strip() != self.menu.text.strip() or rows[24].strip():
-            return "the menu, waiting, expected on rows 23 and 24"
+            return "the menu, waiting, expected on rows 23 and 24 (row 24: %r)" % rows[24].strip()
         values = self.model.shown_values()
         for f in self.model.gets:
             if not typable(f) or not f.seen:
@@ -1200,6 +1205,35 @@ class Run:
             self.end(0)
             if m.deleted_in_run or any(r.deleted for r in m.records):
                 m.pack()
+
+    def do_dos(self, command):
+        """The Dos service: a command run, then EXIT; the confirmations after
+        it start from F."""
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press(["D"])
+        self.expect_message("the Dos service", "Simple Dos Service", row=0)
+        if command:
+            self.press([command, ENTER])
+            self.pause("the command run", "Press Return to Continue")
+            self.expect_message("the Dos service again", "Simple Dos Service", row=0)
+        self.press(["EXIT", ENTER])
+        self.model.ok = False
+        self.expect_form("after the Dos service")
+
+    def do_word(self, name):
+        """The word processor's export: no question, the records and the
+        field names beside them."""
+        m = self.model
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.press(["W", name, ENTER])
+        m.at = m.top()
+        m.bof = m.at is None
+        self.expect_form("after Word")
+        for written in (name + ".txt", name + ".DAT"):
+            if not self.test.exists(written):
+                raise Failure("Word wrote no %s" % written)
 
     def do_quit(self):
         self.quit()

@@ -7,7 +7,7 @@ import random_tables
 NAME = "CUSTOMER"
 INDEX = 1
 OPTIONS = ("--shared",)
-SEEDS = [1, 2]
+SEEDS = [1, 2, 3]
 CTEST_TIMEOUT = 600
 build = random_tables.sample
 run = random_tables.run(SEEDS, INDEX, copies=2)
