@@ -149,6 +149,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
                 "\n\t\tERRORLEVEL(1)"
                 "\n\t\tQUIT"
                 "\n\tEND SEQUENCE"
+                "\n\tERRORLEVEL(0)\t\t&&\tThe table open: a Quit ends with status 0"
                 "\n\t");
   EXPECT_EQ(generated("ORDERS", fields, 1, write_index_procedure, fox),
             SECTION_SEPARATOR
@@ -171,6 +172,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tSET EOL      CHR(13) + CHR(10)"
             "\n\tSET(_SET_TRIMFILENAME, .T.)"
             "\n\tSET SCOREBOARD OFF"
+            "\n\tSETCANCEL(.F.)\t\t&&\tAlt+C and Ctrl+Break do not end the program"
             "\n\tREQUEST HB_CODEPAGE_ESWIN\t&&\tThe code page of the table's text"
             "\n\tHB_CDPSELECT(\"ESWIN\")"
             "\n\tSET(_SET_DBCODEPAGE, \"ESWIN\")"
@@ -185,6 +187,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\t\tQUIT"
             "\n\tENDIF"
             "\n\tDEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
+            "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
             "\n\t");
 }
 

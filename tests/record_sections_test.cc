@@ -123,6 +123,10 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
        "\n\tDO CUST_BLNK"
        "\n\tDO CUST_GET"
        "\n\tREAD"
+       "\n\tIF READKEY() = 12 .OR. READKEY() = 268\t&&\tEsc: the form left, nothing saved"
+       "\n\t\tDO PAUSE WITH \"Nothing was saved\""
+       "\n\t\tRETURN"
+       "\n\tENDIF"
        "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
        "\n\tIF OK"
        "\n\t\tAPPEND BLANK"
@@ -150,6 +154,10 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
        "\n\tDO CUST_VIN"
        "\n\tDO CUST_GET"
        "\n\tREAD"
+       "\n\tIF READKEY() = 12 .OR. READKEY() = 268\t&&\tEsc: the form left, nothing saved"
+       "\n\t\tDO PAUSE WITH \"Nothing was saved\""
+       "\n\t\tRETURN"
+       "\n\tENDIF"
        "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
        "\n\tIF OK"
        "\n\t\tDO CUST_VOUT"
@@ -196,6 +204,10 @@ TEST(RecordSections, AddEditAndDeleteProcedures) {
   "\n\tDO CUST_GET" \
   "\n\tREAD"
 #define ADD_TAIL                                        \
+  "\n\tIF READKEY() = 12 .OR. READKEY() = 268\t&&\tEsc: the form left, nothing saved" \
+  "\n\t\tDO PAUSE WITH \"Nothing was saved\""          \
+  "\n\t\tRETURN"                                        \
+  "\n\tENDIF"                                           \
   "\n\tDO CONFIRM WITH \"Confirm to Save New Record \"" \
   "\n\tIF OK"                                           \
   "\n\t\tAPPEND BLANK"                                  \
@@ -259,6 +271,7 @@ TEST(RecordSections, AddProcedureRaisesTheAddFlagOnlyWithMemoFields) {
   "\n\t\tDO PAUSE WITH \"Exact Match NOT Found\""     \
   "\n\t\tGOTO ORG_RECORD"                             \
   "\n\tENDIF"                                         \
+  "\n\tDO CUST_SCRN\t\t&&\tThe form again, without the key's wider field" \
   "\n\t"
 
 TEST(RecordSections, SeekProcedureGetsTheKeyAtTheIndexFieldsValuePosition) {

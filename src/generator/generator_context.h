@@ -50,7 +50,7 @@ class FieldSlots : public Slots {
 //            server ({NETIO} {NETIO_HOST} {NETIO_PORT}, where there is one)
 //   {EXCLUSIVE} {SHARING_SETTINGS} {LOCK_SCHEME} {SHARING_VARIABLES}
 //   {OPEN_TABLE} {REOPENED_ORDER} {REBUILD_ALONE} {CREATE_BEGIN}
-//   {CREATE_END} {PACK_TABLE} {REFRESH} {LOCK_OR_RETURN} {UNLOCK}
+//   {CREATE_END} {PACK_TABLE} {REFRESH} {LOCK_OR_RETURN} {UNLOCK} {UNLOCK_EARLY}
 //   {ADD_RECORD} {IMPORT_LOCK} {IMPORT_UNLOCK} the texts of the table's
 //            sharing (records/sharing.h), one for each place it differs
 //   {OK} {MENU_SEL} {UT_NAME} ... the variables of the generic routines

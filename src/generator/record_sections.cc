@@ -27,9 +27,17 @@ constexpr const char* kAddProcedure =
     "\n\tDO {P}_GET"
     "\n\tREAD"
     "{ADD_FLAG_LOWERED}"
+    "{LEFT_WITH_ESC}"
     "\n\tDO CONFIRM WITH \"Confirm to Save New Record \""
     "\n\tIF {OK}"
     "{ADD_RECORD}"
+    "\n\tENDIF";
+// A form left with Esc saves nothing and asks nothing (READKEY(): 12, or 268
+// when something was typed).
+constexpr const char* kLeftWithEsc =
+    "\n\tIF READKEY() = 12 .OR. READKEY() = 268\t&&\tEsc: the form left, nothing saved{UNLOCK_EARLY}"
+    "\n\t\tDO PAUSE WITH \"Nothing was saved\""
+    "\n\t\tRETURN"
     "\n\tENDIF";
 constexpr const char* kAddFlagRaised = "\n\t{P}_AFLAG = .T.\t&&\tMemo Fields wait for Edit";
 constexpr const char* kAddFlagLowered = "\n\t{P}_AFLAG = .F.";
@@ -42,6 +50,7 @@ constexpr const char* kEditProcedure =
     "\n\tDO {P}_VIN"
     "\n\tDO {P}_GET"
     "\n\tREAD"
+    "{LEFT_WITH_ESC}"
     "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
     "\n\tIF {OK}"
     "\n\t\tDO {P}_VOUT{COMMIT}"
@@ -81,6 +90,7 @@ constexpr const char* kSeekProcedure =
     "\n\t\tDO PAUSE WITH \"Exact Match NOT Found\""
     "\n\t\tGOTO {ORG_RECORD}"
     "\n\tENDIF"
+    "\n\tDO {P}_SCRN\t\t&&\tThe form again, without the key's wider field"
     "\n\t";
 
 }  // namespace
@@ -99,6 +109,7 @@ void write_add_procedure(const GeneratorContext& ctx) {
   ctx.print(kAddProcedure,
             {Slot::text_with_slots("ADD_FLAG_RAISED", memo ? kAddFlagRaised : ""),
              Slot::text_with_slots("ADD_FLAG_LOWERED", memo ? kAddFlagLowered : ""),
+             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc), {"UNLOCK_EARLY", ""},
              ctx.commit_line("\t\t\t")});
 }
 
@@ -106,6 +117,7 @@ void write_edit_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kEditProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
                              {"NO_RECORD", "No Record to Edit"},
+                             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc),
                              ctx.commit_line("\t\t")});
 }
 

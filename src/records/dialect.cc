@@ -366,6 +366,7 @@ constexpr Dialect kHarbourDialect = {
     "\n\tSET EOL      CHR(13) + CHR(10)"
     "\n\tSET(_SET_TRIMFILENAME, .T.)"
     "\n\tSET SCOREBOARD OFF"
+    "\n\tSETCANCEL(.F.)\t\t&&\tAlt+C and Ctrl+Break do not end the program"
     "\n\tREQUEST HB_CODEPAGE_{CP}\t&&\tThe code page of the table's text"
     "\n\tHB_CDPSELECT(\"{CP}\")"
     "\n\tSET(_SET_DBCODEPAGE, \"{CP}\")",
@@ -379,7 +380,8 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tENDIF"
-    "\n\t{DEFAULT_ERRORS} = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end",
+    "\n\t{DEFAULT_ERRORS} = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
+    "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1",
     /* open_begin */
     "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
     /* open_end */
@@ -387,7 +389,8 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tDO PAUSE WITH OPEN_PROBLEM({OPEN_ERR})"
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
-    "\n\tEND SEQUENCE",
+    "\n\tEND SEQUENCE"
+    "\n\tERRORLEVEL(0)\t\t&&\tThe table open: a Quit ends with status 0",
     /* file_name_picture */ "XXXXXXXXXXXX",
     /* prints_into_a_file_without_a_printer */ true,
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",

@@ -56,6 +56,7 @@ constexpr Sharing kTableAlone = {
     "\n\tENDIF"
     "\n",
     /* unlock */ "",
+    /* unlock_early */ "",
     /* add_record */
     "\n\t\tAPPEND BLANK"
     "\n*\t\tRequest Locking on this Record"
@@ -104,12 +105,6 @@ constexpr Sharing kTableShared = {
     /* pack */
     "\n\tDO USE_ALONE WITH \"{DBF}\"\t&&\tOnly with the table alone"
     "\n\tIF M->ALONE"
-    "\n\t\tIF .NOT. {P}_DFLAG"
-    "\n\t\t\tSET DELETED OFF"
-    "\n\t\t\tLOCATE FOR DELETED()\t&&\tDeleted by another user"
-    "\n\t\t\t{P}_DFLAG = FOUND()"
-    "\n\t\t\tSET DELETED ON"
-    "\n\t\tENDIF"
     "\n\t\tIF {P}_DFLAG\t\t&& Delete Flag"
     "\n\t\t\t@ 23,00 CLEAR"
     "\n\t\t\t@ 24,30 SAY \"Packing Deleted Records\""
@@ -123,7 +118,7 @@ constexpr Sharing kTableShared = {
     "\n\t\tENDIF"
     "\n\tENDIF",
     /* refresh */
-    "\n\t\tIF .NOT. EOF()\t&&\tThe record as it is on disk now"
+    "\n\t\tIF .NOT. EOF() .AND. .NOT. BOF()\t&&\tThe record as it is on disk now (at BOF, just read)"
     "\n\t\t\tGOTO RECNO()"
     "\n\t\t\tIF DELETED()\t&&\tDeleted by another user: the next one"
     "\n\t\t\t\tSKIP"
@@ -145,6 +140,7 @@ constexpr Sharing kTableShared = {
     "\n\tENDIF"
     "\n",
     /* unlock */ "\n\tUNLOCK\t\t\t&&\tThe record free for the other users",
+    /* unlock_early */ "\n\t\tUNLOCK",
     /* add_record */
     "\n\t\tDO APPEND_NEW\t\t&&\tThe new record, locked"
     "\n\t\tIF .NOT. M->ADDED"

@@ -37,6 +37,8 @@ struct Sharing {
   // their end, unlocked.
   const char* lock_or_return;
   const char* unlock;
+  // Edit, when its form is left with Esc: the record unlocked before the return.
+  const char* unlock_early;
   // _ADD, once the new record is confirmed: it is appended and written.
   const char* add_record;
   // Import, after its confirmation and after the import: the table locked

@@ -183,6 +183,10 @@ PROCEDURE AB_ADD		&& Add New Record
 	DO AB_BLNK
 	DO AB_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -212,6 +216,10 @@ PROCEDURE AB_EDIT		&& Edit Record
 	DO AB_VIN
 	DO AB_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO AB_VOUT
@@ -255,6 +263,7 @@ PROCEDURE AB_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO AB_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

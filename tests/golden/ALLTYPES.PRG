@@ -535,6 +535,10 @@ PROCEDURE ALLT_ADD		&& Add New Record
 	DO ALLT_GET
 	READ
 	ALLT_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -564,6 +568,10 @@ PROCEDURE ALLT_EDIT		&& Edit Record
 	DO ALLT_VIN
 	DO ALLT_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO ALLT_VOUT
@@ -607,6 +615,7 @@ PROCEDURE ALLT_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO ALLT_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

@@ -276,6 +276,10 @@ PROCEDURE CUST_ADD		&& Add New Record
 	DO CUST_GET
 	READ
 	CUST_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -305,6 +309,10 @@ PROCEDURE CUST_EDIT		&& Edit Record
 	DO CUST_VIN
 	DO CUST_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO CUST_VOUT
@@ -348,6 +356,7 @@ PROCEDURE CUST_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO CUST_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

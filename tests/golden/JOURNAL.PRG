@@ -213,6 +213,10 @@ PROCEDURE JOUR_ADD		&& Add New Record
 	DO JOUR_GET
 	READ
 	JOUR_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -242,6 +246,10 @@ PROCEDURE JOUR_EDIT		&& Edit Record
 	DO JOUR_VIN
 	DO JOUR_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO JOUR_VOUT
@@ -285,6 +293,7 @@ PROCEDURE JOUR_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO JOUR_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

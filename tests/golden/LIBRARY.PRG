@@ -227,6 +227,10 @@ PROCEDURE LIBR_ADD		&& Add New Record
 	DO LIBR_GET
 	READ
 	LIBR_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -256,6 +260,10 @@ PROCEDURE LIBR_EDIT		&& Edit Record
 	DO LIBR_VIN
 	DO LIBR_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO LIBR_VOUT
@@ -299,6 +307,7 @@ PROCEDURE LIBR_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO LIBR_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

@@ -332,6 +332,10 @@ PROCEDURE STOC_ADD		&& Add New Record
 	DO STOC_GET
 	READ
 	STOC_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -361,6 +365,10 @@ PROCEDURE STOC_EDIT		&& Edit Record
 	DO STOC_VIN
 	DO STOC_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO STOC_VOUT
@@ -404,6 +412,7 @@ PROCEDURE STOC_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO STOC_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

@@ -1,11 +1,12 @@
 """A database indexed on a numeric field (N(7,2), negatives among the
 values, so that the order of numbers and the order of their texts differ):
-the records walked in index order, seek by number found and not found, SDF
+Alt+C and Ctrl+C end nothing; the records walked in index order, seek by
+number found and not found (the form whole again after it), SDF
 export and import; then a second run with the index file removed, which
 the program builds again."""
 
 import dbf_header
-from harness import ENTER, FileHas, Step, main_menu
+from harness import ENTER, FileHas, Key, Step, main_menu
 
 NAME = "GAUGES"
 INDEX = 2                      # LEVEL
@@ -27,11 +28,14 @@ RECORDS = [
 IN_INDEX_ORDER = [1, 3, 4, 0, 2]     # East, West, Dock, North, South
 
 STEPS = [
-    Step("Next", ["N"], see=[MENU, (2, "STATION     : West"), (3, "LEVEL       :    0.00")]),
+    Step("Alt+C and Ctrl+C end nothing: Next after them", [Key("M-c"), Key("C-c"), "N"],
+         see=[MENU, (2, "STATION     : West"), (3, "LEVEL       :    0.00")]),
     Step("Next", ["N"], see=[MENU, (2, "STATION     : Dock"), (3, "LEVEL       :    2.00")]),
     Step("Next", ["N"], see=[MENU, (2, "STATION     : North"), (3, "LEVEL       :   12.50")]),
     Step("Next", ["N"], see=[MENU, (2, "STATION     : South"), (3, "LEVEL       :  100.00")]),
-    Step("Seek a number found", ["S", "-3.25", ENTER], see=[MENU, (2, "STATION     : East")]),
+    # The Seek's field is wider than the form's: nothing of it stays.
+    Step("Seek a number found", ["S", "-3.25", ENTER],
+         see=[MENU, (2, "STATION     : East"), (3, "LEVEL       :   -3.25" + " " * 10)]),
     Step("Seek a number not found", ["S", "7", ENTER], see=[(24, "Exact Match NOT Found")]),
     Step("back on the record before", [ENTER], see=[MENU, (2, "STATION     : East")],
          gone=["Exact Match"]),

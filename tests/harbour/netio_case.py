@@ -12,7 +12,7 @@ import socket
 import subprocess
 import time
 
-from harness import CTRL_W, CTRL_Y, ENTER, TODAY, Failure, Step, live, main_menu, with_values
+from harness import CTRL_W, CTRL_Y, ENTER, TODAY, Failure, Step, main_menu, with_values
 
 NAME = "CUSTOMER"
 INDEX = 1                      # CUSTNO
@@ -118,8 +118,8 @@ def run(test):
         added = with_values(original[5], CUSTNO="C00300", NAME="Added by B", COMPANY="",
                             STREET="", CITY="", STATE="", ZIP="", PHONE="", BALANCE=0,
                             CREDIT=0, SINCE=TODAY, ACTIVE=True, NOTES="")
-        # The last to quit had the table alone: it packed C00104, deleted before.
-        saved = [edited] + live(original[1:]) + [added]
+        # Neither copy deleted in its run: C00104, deleted before, stays.
+        saved = [edited] + original[1:] + [added]
         test.expect_records_of(TABLE, saved)
 
         with test.program() as alone:

@@ -238,9 +238,8 @@ class Model:
     def refresh(self):
         """The shared program's turn of the menu: the record read anew, one
         another copy deleted passed over."""
-        if self.at is None:
+        if self.at is None or self.bof:    # at BOF the record was just read
             return
-        self.bof = False
         if self.records[self.at - 1].deleted:
             self.skip(1)
             if self.at is None:
@@ -983,18 +982,26 @@ class Run:
         return m.ok
 
     def form(self, start_values, keys):
+        """The form's keys typed; None where Esc left it (nothing saved,
+        nothing asked), else what READ leaves in the variables."""
         sim = GetForm(self.model.gets, start_values)
         for key in keys:
             sim.key(key)
         if not sim.done:
             raise AssertionError("the session's form does not end: %r" % keys)
         self.press(keys)
+        if keys and keys[-1] is ESC:
+            self.pause("the form left with Esc", "Nothing was saved")
+            return None
         return sim
 
     def do_add(self, keys, reply):
         m = self.model
         self.press(["A"])
         sim = self.form({f.name: blank(f, m.today) for f in m.gets}, keys)
+        if sim is None:
+            self.expect_form("Add left with Esc")
+            return
         self.expect_message("Add: the form left", "Confirm to Save New Record")
         if self.answer(reply):
             record = Record(None, m.fields, m.encoding)
@@ -1058,6 +1065,9 @@ class Run:
             self.expect_form("after Edit with no record")
             return
         sim = self.form(dict(record.values), keys)
+        if sim is None:
+            self.expect_form("Edit left with Esc")
+            return
         self.expect_message("Edit: the form left", "Confirm to Save Changes")
         if self.answer(reply):
             for f in m.gets:
@@ -1189,8 +1199,8 @@ class Run:
         self.expect_form("after Label")
 
     def quit(self):
-        """Q: the pack of what its user deleted; shared, only with the table
-        alone, and then of every record deleted."""
+        """Q: the pack when its user deleted in this run; shared, only with
+        the table alone."""
         m = self.model
         self.press(["Q"])
         if self.copies == 1:
@@ -1203,7 +1213,7 @@ class Run:
             self.end(0)
         else:
             self.end(0)
-            if m.deleted_in_run or any(r.deleted for r in m.records):
+            if m.deleted_in_run:
                 m.pack()
 
     def do_dos(self, command):

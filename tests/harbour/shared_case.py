@@ -3,7 +3,8 @@ a record one copy edits is refused to the other's Edit and Delete while it
 is held, then allowed, with the first copy's change on its form; each sees
 the other's changes when it moves; a record one adds the other seeks; an
 import waits for the table to be free of the other's lock; the
-first to quit leaves the deleted records and says so, the last packs; an
+first to quit leaves the deleted records and says so, the last, who
+deleted one too, packs; an
 index missing while a copy has the table open is not built by another,
 and is built by the next copy that has the table alone, which then finds
 every record."""
@@ -19,6 +20,10 @@ OPTIONS = ["--shared"]
 MENU = main_menu(memo_fields=True)
 LOCKED = (24, "Record is Locked by Other User")
 
+A_FIRST = [
+    Step("A: Back twice at the first record", ["B", "B"], see=[(24, "First Record")]),
+    Step("A: Enter", [ENTER], see=[MENU, (2, "CUSTNO      : C00101")], gone=["First Record"]),
+]
 A_HOLDS = [
     Step("A: Edit, a new name typed, the form left open", ["E", ENTER, CTRL_Y, "Held by A", ENTER],
          see=[(3, "NAME        : Held by A           ")]),
@@ -63,8 +68,9 @@ IMPORT_STEPS = [
     ("A", Step("A: refused while B holds a record", ["Y"],
                see=[(24, "The table is in use by another user: it cannot be locked for the import")])),
     ("A", Step("A: Enter", [ENTER], see=[MENU], gone=["in use"])),
-    ("B", Step("B: Esc", [ESC], see=[(24, "Confirm to Save Changes")])),
-    ("B", Step("B: nothing saved", ["N"], see=[MENU, (3, "NAME        : Added by A")])),
+    ("B", Step("B: Esc: nothing saved, nothing asked", [ESC], see=[(24, "Nothing was saved")])),
+    ("B", Step("B: Enter", [ENTER], see=[MENU, (3, "NAME        : Added by A")],
+               gone=["Nothing was saved"])),
     ("A", Step("A: Import again", ["U", "I", "in.txt", ENTER], see=[(24, "CONFIRM TO APPEND FROM")])),
     ("A", Step("A: imported, on the record appended", ["Y"], see=[MENU, (2, "CUSTNO      : C00400")])),
 ]
@@ -74,7 +80,7 @@ A_QUITS = [
     Step("A: Enter", [ENTER], see=["EXIT=0"]),
 ]
 B_QUITS = [
-    Step("B: Quit, the last: the pack", ["Q"], see=["EXIT=0"]),
+    Step("B: Quit, the last, who deleted C00102: the pack", ["Q"], see=["EXIT=0"]),
 ]
 KEYS = ["C00400", "C00300", "C00105", "C00103", "C00101"]  # each away from the one shown
 
@@ -95,7 +101,7 @@ def run(test):
     a.wait("A: started", see=[MENU, (2, "CUSTNO      : C00101")])
     b = test.program()
     b.wait("B: started beside it", see=[MENU, (2, "CUSTNO      : C00101")])
-    for program, table in ((a, A_HOLDS), (b, B_REFUSED), (a, A_SAVES), (b, B_EDITS),
+    for program, table in ((a, A_FIRST), (a, A_HOLDS), (b, B_REFUSED), (a, A_SAVES), (b, B_EDITS),
                            (a, A_SEES), (b, B_SEEKS)):
         program.steps(table)
     for who, step in IMPORT_STEPS:

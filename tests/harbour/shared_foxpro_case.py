@@ -1,8 +1,8 @@
 """Two copies of the shared program on a FoxPro table (DBFCDX, its index a
 tag of FOXMEMO.CDX, FoxPro's lock scheme): the memo window of a record one
 copy holds is refused to the other, then shows the first copy's text; a
-record one adds the other seeks in the CDX; the last to quit packs what
-the first deleted."""
+record one adds the other seeks in the CDX; what the first deleted stays
+for a later pack, since the last to quit deleted nothing."""
 
 import foxpro_case
 from harness import CTRL_W, END, ENTER, ESC, Step, with_values
@@ -32,7 +32,7 @@ STEPS = [
     ("A", Step("A: Quit with B there", ["Q"],
                see=[(24, "Another user has the table open: the deleted records stay for a later pack")])),
     ("A", Step("A: Enter", [ENTER], see=["EXIT=0"])),
-    ("B", Step("B: Quit, the last: the pack", ["Q"], see=["EXIT=0"])),
+    ("B", Step("B: Quit, the last, who deleted nothing: no pack", ["Q"], see=["EXIT=0"])),
 ]
 
 
@@ -53,6 +53,7 @@ def run(test):
     changed = with_values(original[0], NOTES="Fox memo one by A\r\nsecond line")
     added = with_values(original[1], CODE="F00009", TITLE="Added by B", PRICE=0,
                         ADDED=foxpro_case.TODAY, NOTES="")
-    # F00003 deleted by A and packed by B.
-    test.expect_records([changed, original[1], added])
+    # F00003 deleted by A, who quit with B there; B deleted nothing, so the
+    # record stays, deleted, for a later pack.
+    test.expect_records([changed, original[1], (True, original[2][1]), added])
     test.expect("the index still a tag of FOXMEMO.CDX, no NTX", test.exists("FOXMEMO.NTX"), False)

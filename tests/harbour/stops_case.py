@@ -44,10 +44,23 @@ def run(test):
         program.step(Step("Enter: no new database, the end", [ENTER],
                           see=[(24, "Press Return to Quit")], gone=["Create New"]))
         program.step(Step("Enter", [ENTER], see=["EXIT="]))
-        program.expect_exit(0)
+        program.expect_exit(1)    # it ends without having opened its table
     test.expect("the table as it was", test.read_bytes("ORDERS.DBF"), table)
     test.expect("no memo file made", test.exists("ORDERS.DBT"), False)
     test.write("ORDERS.DBT", memo_file)
+
+    # Neither the table nor the template: the new table cannot be made.
+    test.remove("TALVENOR.DBF", "ORDERS.DBF")
+    with test.program() as program:
+        program.wait("start: the table is missing", see=[(24, "Warning The DBF File is MISSING")])
+        program.step(Step("Enter: asked to make a new one", [ENTER],
+                          see=[(24, "Create New Database Shell")]))
+        program.step(Step("Y: no template to make it from", ["Y"],
+                          see=[(24, "TALVENOR.DBF TEMPLATE NOT AVAILABLE")]))
+        program.step(Step("Enter: the end", [ENTER], see=["EXIT="]))
+        program.expect_exit(1)    # it ends without having opened its table
+    test.expect("no table made", test.exists("ORDERS.DBF"), False)
+    test.write("ORDERS.DBF", table)
 
     # A second copy while the first has the table.
     with test.program() as first:

@@ -29,6 +29,7 @@ PROCEDURE AB_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_EN	&&	The code page of the table's text
 	HB_CDPSELECT("EN")
 	SET(_SET_DBCODEPAGE, "EN")
@@ -41,6 +42,7 @@ PROCEDURE AB_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -149,6 +151,7 @@ PROCEDURE AB_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -210,6 +213,10 @@ PROCEDURE AB_ADD		&& Add New Record
 	DO AB_BLNK
 	DO AB_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -240,6 +247,10 @@ PROCEDURE AB_EDIT		&& Edit Record
 	DO AB_VIN
 	DO AB_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO AB_VOUT
@@ -285,6 +296,7 @@ PROCEDURE AB_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO AB_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

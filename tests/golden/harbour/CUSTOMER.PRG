@@ -29,6 +29,7 @@ PROCEDURE CUST_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_EN	&&	The code page of the table's text
 	HB_CDPSELECT("EN")
 	SET(_SET_DBCODEPAGE, "EN")
@@ -41,6 +42,7 @@ PROCEDURE CUST_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -171,6 +173,7 @@ PROCEDURE CUST_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -306,6 +309,10 @@ PROCEDURE CUST_ADD		&& Add New Record
 	DO CUST_GET
 	READ
 	CUST_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -336,6 +343,10 @@ PROCEDURE CUST_EDIT		&& Edit Record
 	DO CUST_VIN
 	DO CUST_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO CUST_VOUT
@@ -381,6 +392,7 @@ PROCEDURE CUST_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO CUST_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

@@ -29,6 +29,7 @@ PROCEDURE KUND_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_DE850	&&	The code page of the table's text
 	HB_CDPSELECT("DE850")
 	SET(_SET_DBCODEPAGE, "DE850")
@@ -41,6 +42,7 @@ PROCEDURE KUND_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -162,6 +164,7 @@ PROCEDURE KUND_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -243,6 +246,10 @@ PROCEDURE KUND_ADD		&& Add New Record
 	DO KUND_GET
 	READ
 	KUND_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -273,6 +280,10 @@ PROCEDURE KUND_EDIT		&& Edit Record
 	DO KUND_VIN
 	DO KUND_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO KUND_VOUT
@@ -318,6 +329,7 @@ PROCEDURE KUND_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO KUND_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

@@ -29,6 +29,7 @@ PROCEDURE VISI_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_ESWIN	&&	The code page of the table's text
 	HB_CDPSELECT("ESWIN")
 	SET(_SET_DBCODEPAGE, "ESWIN")
@@ -43,6 +44,7 @@ PROCEDURE VISI_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -163,6 +165,7 @@ PROCEDURE VISI_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -244,6 +247,10 @@ PROCEDURE VISI_ADD		&& Add New Record
 	DO VISI_GET
 	READ
 	VISI_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		APPEND BLANK
@@ -274,6 +281,10 @@ PROCEDURE VISI_EDIT		&& Edit Record
 	DO VISI_VIN
 	DO VISI_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO VISI_VOUT
@@ -319,6 +330,7 @@ PROCEDURE VISI_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO VISI_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

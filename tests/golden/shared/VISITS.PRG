@@ -60,7 +60,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 	DO VISI_SCRN		&&	Display to Screen
 	VISI_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. VISI_DONE
-		IF .NOT. EOF()	&&	The record as it is on disk now
+		IF .NOT. EOF() .AND. .NOT. BOF()	&&	The record as it is on disk now (at BOF, just read)
 			GOTO RECNO()
 			IF DELETED()	&&	Deleted by another user: the next one
 				SKIP
@@ -210,12 +210,6 @@ PROCEDURE VISI_PACK		&& Pack if Required
 
 	DO USE_ALONE WITH "VISITS.DBF"	&&	Only with the table alone
 	IF M->ALONE
-		IF .NOT. VISI_DFLAG
-			SET DELETED OFF
-			LOCATE FOR DELETED()	&&	Deleted by another user
-			VISI_DFLAG = FOUND()
-			SET DELETED ON
-		ENDIF
 		IF VISI_DFLAG		&& Delete Flag
 			@ 23,00 CLEAR
 			@ 24,30 SAY "Packing Deleted Records"
@@ -250,6 +244,10 @@ PROCEDURE VISI_ADD		&& Add New Record
 	DO VISI_GET
 	READ
 	VISI_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		DO APPEND_NEW		&&	The new record, locked
@@ -284,6 +282,11 @@ PROCEDURE VISI_EDIT		&& Edit Record
 	DO VISI_VIN
 	DO VISI_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		UNLOCK
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO VISI_VOUT
@@ -334,6 +337,7 @@ PROCEDURE VISI_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO VISI_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

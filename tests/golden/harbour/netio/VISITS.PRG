@@ -29,6 +29,7 @@ PROCEDURE VISI_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_ESWIN	&&	The code page of the table's text
 	HB_CDPSELECT("ESWIN")
 	SET(_SET_DBCODEPAGE, "ESWIN")
@@ -44,6 +45,7 @@ PROCEDURE VISI_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	IF .NOT. NETIO_CONNECT("192.168.1.10", 2941, 10000)	&&	The table is on the NETIO server
 		DO PAUSE WITH "The NETIO server 192.168.1.10:2941 cannot be reached"
 		ERRORLEVEL(1)
@@ -83,7 +85,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 	DO VISI_SCRN		&&	Display to Screen
 	VISI_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. VISI_DONE
-		IF .NOT. EOF()	&&	The record as it is on disk now
+		IF .NOT. EOF() .AND. .NOT. BOF()	&&	The record as it is on disk now (at BOF, just read)
 			GOTO RECNO()
 			IF DELETED()	&&	Deleted by another user: the next one
 				SKIP
@@ -194,6 +196,7 @@ PROCEDURE VISI_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -251,12 +254,6 @@ PROCEDURE VISI_PACK		&& Pack if Required
 
 	DO USE_ALONE WITH "net:VISITS.DBF"	&&	Only with the table alone
 	IF M->ALONE
-		IF .NOT. VISI_DFLAG
-			SET DELETED OFF
-			LOCATE FOR DELETED()	&&	Deleted by another user
-			VISI_DFLAG = FOUND()
-			SET DELETED ON
-		ENDIF
 		IF VISI_DFLAG		&& Delete Flag
 			@ 23,00 CLEAR
 			@ 24,30 SAY "Packing Deleted Records"
@@ -291,6 +288,10 @@ PROCEDURE VISI_ADD		&& Add New Record
 	DO VISI_GET
 	READ
 	VISI_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		DO APPEND_NEW		&&	The new record, locked
@@ -326,6 +327,11 @@ PROCEDURE VISI_EDIT		&& Edit Record
 	DO VISI_VIN
 	DO VISI_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		UNLOCK
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO VISI_VOUT
@@ -378,6 +384,7 @@ PROCEDURE VISI_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO VISI_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************

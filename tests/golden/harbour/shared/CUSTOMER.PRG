@@ -29,6 +29,7 @@ PROCEDURE CUST_START		&&	Start of Program
 	SET EOL      CHR(13) + CHR(10)
 	SET(_SET_TRIMFILENAME, .T.)
 	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
 	REQUEST HB_CODEPAGE_EN	&&	The code page of the table's text
 	HB_CDPSELECT("EN")
 	SET(_SET_DBCODEPAGE, "EN")
@@ -42,6 +43,7 @@ PROCEDURE CUST_START		&&	Start of Program
 		QUIT
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -85,7 +87,7 @@ PROCEDURE CUST_MAIN		&&	 Main Body
 	DO CUST_SCRN		&&	Display to Screen
 	CUST_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. CUST_DONE
-		IF .NOT. EOF()	&&	The record as it is on disk now
+		IF .NOT. EOF() .AND. .NOT. BOF()	&&	The record as it is on disk now (at BOF, just read)
 			GOTO RECNO()
 			IF DELETED()	&&	Deleted by another user: the next one
 				SKIP
@@ -196,6 +198,7 @@ PROCEDURE CUST_FILE		&& check files exist
 		ERRORLEVEL(1)
 		QUIT
 	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
 	
 
 	*******************************************************
@@ -298,12 +301,6 @@ PROCEDURE CUST_PACK		&& Pack if Required
 
 	DO USE_ALONE WITH "CUSTOMER.DBF"	&&	Only with the table alone
 	IF M->ALONE
-		IF .NOT. CUST_DFLAG
-			SET DELETED OFF
-			LOCATE FOR DELETED()	&&	Deleted by another user
-			CUST_DFLAG = FOUND()
-			SET DELETED ON
-		ENDIF
 		IF CUST_DFLAG		&& Delete Flag
 			@ 23,00 CLEAR
 			@ 24,30 SAY "Packing Deleted Records"
@@ -347,6 +344,10 @@ PROCEDURE CUST_ADD		&& Add New Record
 	DO CUST_GET
 	READ
 	CUST_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save New Record "
 	IF OK
 		DO APPEND_NEW		&&	The new record, locked
@@ -382,6 +383,11 @@ PROCEDURE CUST_EDIT		&& Edit Record
 	DO CUST_VIN
 	DO CUST_GET
 	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		UNLOCK
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
 	DO CONFIRM WITH "Confirm to Save Changes "
 	IF OK
 		DO CUST_VOUT
@@ -434,6 +440,7 @@ PROCEDURE CUST_SEEK		&& Index Find Routine
 		DO PAUSE WITH "Exact Match NOT Found"
 		GOTO ORG_RECORD
 	ENDIF
+	DO CUST_SCRN		&&	The form again, without the key's wider field
 	
 
 	*******************************************************
