@@ -101,7 +101,7 @@ def encode(field, value, encoding):
     if field.letter == "C":
         return value.encode(encoding)
     if field.letter in "NF":
-        return ("%.*f" % (field.decimals, value or 0)).rjust(field.length).encode()
+        return format(decimal.Decimal(value or 0), ".%df" % field.decimals).rjust(field.length).encode()
     if field.letter == "D":
         return value.strftime("%Y%m%d").encode() if value else b" " * 8
     if field.letter == "L":
@@ -123,7 +123,7 @@ def shown(field, value):
         return value[:20]
     if field.letter in "NF":
         width = len(field.picture)
-        return ("%.*f" % (field.decimals, value or 0)).rjust(width)
+        return format(decimal.Decimal(value or 0), ".%df" % field.decimals).rjust(width)
     if field.letter == "D":
         return value.strftime("%m/%d/%Y") if value else "  /  /    "
     if field.letter == "L":
@@ -487,9 +487,13 @@ class GetForm:
 # seed. Typed values are made when the action is made; "the record" and
 # "the key" are found in the model when it runs.
 
-def typed_value(rng, f, encoding):
-    """A text to type into the field, and what it is."""
+def typed_value(rng, f, encoding, key=False):
+    """A text to type into the field, and what it is. A key is typed without
+    national letters: the model orders keys by their bytes, not by a code
+    page's order of letters."""
     kind = rng.choice(["fits", "fits", "fits", "long", "wrong", "national", "empty"])
+    if key and kind == "national":
+        kind = "fits"
     if f.letter == "C":
         if kind == "empty":
             return "empty", None
@@ -536,7 +540,7 @@ def _encodes(char, encoding):
         return False
 
 
-def form_keys(rng, gets, encoding):
+def form_keys(rng, gets, encoding, key_name=None):
     """The keys of one form: for some fields a value typed, then how the
     form is left."""
     keys = []
@@ -552,7 +556,7 @@ def form_keys(rng, gets, encoding):
             keys.append(UP)
             at -= 1
             continue
-        kind, text = typed_value(rng, f, encoding)
+        kind, text = typed_value(rng, f, encoding, key=f.name == key_name)
         if text is None:
             keys += [CTRL_Y, ENTER]
             at += 1
@@ -603,8 +607,8 @@ def make_session(seed, structure, steps, copies=1):
         copy = rng.randrange(copies)
         if action[0] in ("edit", "delete", "memo", "import", "add", "nav") and rng.random() < 0.3:
             holder = 1 - copy
-            actions.append(("hold", holder, form_keys(rng, structure["gets"], structure["encoding"]),
-                            rng.choice(["Y", "N"]), copy, action))
+            keys = form_keys(rng, structure["gets"], structure["encoding"], structure["key"].name)
+            actions.append(("hold", holder, keys, rng.choice(["Y", "N"]), copy, action))
         else:
             actions.append(("as", copy, action))
     return actions
@@ -630,12 +634,12 @@ def one_copy_session(rng, structure, steps):
             if rng.random() < 0.7:
                 actions.append(("seek", ("record", rng.randint(0, 10 ** 6))))
             else:
-                _, text = typed_value(rng, structure["key"], structure["encoding"])
+                _, text = typed_value(rng, structure["key"], structure["encoding"], key=True)
                 if text is None or structure["key"].letter == "C" and len(text) > structure["key"].length:
                     text = "QQ"
                 actions.append(("seek", ("typed", text, rng.random() < 0.1)))
         elif kind in ("add", "edit"):
-            actions.append((kind, form_keys(rng, gets, structure["encoding"]),
+            actions.append((kind, form_keys(rng, gets, structure["encoding"], structure["key"].name),
                             rng.choice(["Y", "Y", "Y", "N", ENTER])))
         elif kind == "delete":
             actions.append(("delete", rng.choice(["Y", "Y", "N", ENTER])))
@@ -662,8 +666,9 @@ def one_copy_session(rng, structure, steps):
             exported += 1
             actions.append(("word", "w%d" % exported))
         elif kind == "kill":
-            actions.append(("kill", rng.choice([signal.SIGTERM, signal.SIGKILL]),
-                            rng.random() < 0.4 and gets and form_keys(rng, gets, structure["encoding"])[:2]))
+            partial = rng.random() < 0.4 and gets and \
+                form_keys(rng, gets, structure["encoding"], structure["key"].name)[:2]
+            actions.append(("kill", rng.choice([signal.SIGTERM, signal.SIGKILL]), partial))
         else:
             actions.append((kind,))
     return actions
@@ -947,11 +952,14 @@ class Run:
             text, esc = target[1], target[2]
             if key.letter == "C":
                 text = text[:key.length]
+                esc = esc and len(text) < key.length     # a key typed full ends the field first
                 keys = [text, ESC] if esc else ([text] if len(text) >= key.length else [text, ENTER])
                 value = " " * key.length if esc else text.ljust(key.length)
             else:
-                digits = "".join(c for c in text if c.isdigit() or c == ".") or "0"
-                keys = [text, ESC] if esc else self.number_keys(text)
+                typed = self.number_keys(text)
+                esc = esc and len(typed) == 2           # not typed full
+                keys = [text, ESC] if esc else typed
+                digits = "".join(c for c in typed[0] if c.isdigit() or c == ".") or "0"
                 value = decimal.Decimal(0) if esc else decimal.Decimal(digits)
         self.press(["S"])
         self.expect_message("Seek: the key's field", "", row=24)
@@ -1165,6 +1173,10 @@ class Run:
             for values in m.exports[name][1]:
                 record = Record(None, m.fields, m.encoding)
                 record.values = dict(values)
+                if kind == "DELIMITED":     # a text value ends at a double quote in it
+                    for f in m.gets:
+                        if f.letter == "C" and '"' in values[f.name]:
+                            record.values[f.name] = values[f.name].split('"')[0].ljust(f.length)
                 record.memos = {f.name.upper(): "" for f in m.memo_fields}
                 m.records.append(record)
             if m.exports[name][1]:
