@@ -343,6 +343,11 @@ TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
   backlink.insert(backlink.end() - 1, 263, 0);
   backlink = stating(backlink, 32 + 3 * 32 + 1 + 263);
   backlink.insert(backlink.end(), 4096, ' ');
+  // Fifty fields and a backlink: past the blocks of the descriptors.
+  std::vector<std::uint8_t> fifty_backlink = testing::dbf_bytes(testing::character_fields(50));
+  fifty_backlink.insert(fifty_backlink.end() - 1, 263, 0);
+  fifty_backlink = stating(fifty_backlink, 32 + 50 * 32 + 1 + 263);
+  fifty_backlink.insert(fifty_backlink.end(), 4096, ' ');
   const std::vector<std::uint8_t> cut(three.begin(), three.begin() + 32 + 2 * 32 + 5);
   std::vector<std::uint8_t> no_terminator = three;
   no_terminator[32 + 3 * 32] = 0;
@@ -358,6 +363,7 @@ TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
       {"fifty fields", fifty, 2, 32 + 50 * 32 + 32},
       {"sixty fields", sixty, 2, 32 + 51 * 32},
       {"a header run on past its terminator", backlink, 2, 32 + 3 * 32 + 288},
+      {"fifty fields and a backlink", fifty_backlink, 3, 32 + 50 * 32 + 1 + 263},
       {"stated length 0", stating(three, 0), 3, 32 + 51 * 32},
       {"stated length one descriptor short", stating(three, 32 + 2 * 32 + 1), 2, 32 + 3 * 32},
       {"stated length 65535", stating(three, 65535), 2, 32 + 51 * 32},
@@ -376,6 +382,12 @@ TEST(ReadStructureBytes, TakesTheDescriptorsInAFewReads) {
     EXPECT_EQ(from_reads.header_short, from_whole.header_short);
     EXPECT_EQ(from_reads.fields.count, from_whole.fields.count);
     EXPECT_EQ(from_reads.too_many, from_whole.too_many);
+    // The header as it states itself, as far as the file has it, where the
+    // reads reach its end (not past 51 descriptors, nor to a length of 65535).
+    const std::size_t stated = c.bytes.size() >= 10 ? c.bytes[8] | c.bytes[9] << 8 : 0;
+    if (bytes.size() >= std::min(stated, c.bytes.size())) {
+      EXPECT_EQ(from_reads.header.bytes, from_whole.header.bytes);
+    }
   }
 }
 

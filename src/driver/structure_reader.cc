@@ -18,6 +18,9 @@ constexpr std::uint8_t kHeaderTerminator = 13;
 // ends the list or is the 51st descriptor.
 constexpr std::size_t kMostBlocks = FieldTable::kMaxFields + 1;
 constexpr std::size_t kMostBytes = kBlockSize * (1 + kMostBlocks);
+// Beyond them a header may hold Visual FoxPro's backlink after the
+// terminator, which is kept with the header.
+constexpr std::size_t kBacklink = 263;
 
 // Reads until `bytes` holds `size` bytes, going on after short reads; false
 // when the file gives no more (its end or a failure), with what came kept.
@@ -96,6 +99,9 @@ ParsedStructure parse_structure(const std::vector<std::uint8_t>& bytes) {
   parsed.header.version = bytes[0];
   parsed.header.flags = bytes[28];
   parsed.header.language = bytes[29];
+  parsed.header.bytes.assign(bytes.begin(),
+                             bytes.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(bytes.size(), stated_header_length(bytes))));
   const std::size_t end = descriptors_end(bytes);
   for (std::size_t at = kBlockSize; at + kBlockSize <= std::min(end, bytes.size());
        at += kBlockSize) {
@@ -121,6 +127,13 @@ std::vector<std::uint8_t> read_structure_bytes(DatabaseFile& file) {
   blocks = std::min(blocks, kMostBlocks);
   if (!read_up_to(file, bytes, kBlockSize * (1 + blocks))) return bytes;
   if (!list_is_whole(bytes)) read_up_to(file, bytes, kMostBytes);
+  // The rest of the header it states, where that is a backlink after the
+  // terminator.
+  for (std::size_t at = kBlockSize; at + kBlockSize <= bytes.size(); at += kBlockSize)
+    if (bytes[at] == kHeaderTerminator) {
+      if (stated > bytes.size() && stated <= at + 1 + kBacklink) read_up_to(file, bytes, stated);
+      break;
+    }
   return bytes;
 }
 

@@ -1,6 +1,11 @@
 #include "generator/main_loop_sections.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "records/ascii_case.h"
 
 namespace talvenor {
 
@@ -90,24 +95,45 @@ constexpr const char* kOfferNewDatabase =
 // the TALVENOR template, one template record per field. A type byte that is
 // no printable character (or a quote) is written as CHR(n): in a string it
 // would break the line or the string.
-constexpr const char* kCreateProcedure =
-    "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
-    "\n\tIF .NOT. {EXISTS}(\"{TEMPLATE}\")"
-    "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
-    "\n*\t\tIt is and Structure EXTENDED : used by dbase"
-    "\n*\t\tto build a new dBase iii Structure per your needs"
-    "\n\t\tDO PAUSE WITH \"TALVENOR.DBF TEMPLATE NOT AVAILABLE\""
+// The header Talvenor read, 32 bytes a line, as hexadecimal digits; the
+// record count made 0.
+constexpr const char* kHeaderLine = "\n\t{NEW_HEADER} = {NEW_HEADER} + \"{HEX}\"";
+// The empty memo file, made before the table; not over one that is there,
+// and erased again when the table cannot be made.
+constexpr const char* kMemoFileMade =
+    "\n\t{NEW_FILE} = HB_VFOPEN(\"{MEMO}\", 0x0100 + 0x0400 + 2)\t&&\tFO_CREAT + FO_EXCL + FO_READWRITE"
+    "\n\tIF {NEW_FILE} == NIL"
+    "\n\t\tDO PAUSE WITH \"{MEMO} is there already, or cannot be made: it is kept as it is\""
     "\n\t\tQUIT"
     "\n\tENDIF"
-    "\n\t"
-    "{CREATE_BEGIN}"
-    "\n\tUSE {TEMPLATE_USE}"
-    "\n\tZAP"
-    "{TEMPLATE_RECORDS}"
-    "\n\tCREATE {DBF} FROM {TEMPLATE}"
-    "\n\tZAP"
-    "\n\tUSE"
-    "{CREATE_END}";
+    "\n\tHB_VFWRITE({NEW_FILE}, HB_HEXTOSTR(\"{MEMO_HEADER}\") + REPLICATE(CHR(0), {MEMO_PAD}))"
+    "\n\tHB_VFCLOSE({NEW_FILE})";
+constexpr const char* kMemoFileUnmade = "\n\t\t{ERASE}(\"{MEMO}\")";
+constexpr std::size_t kMemoFileHeader = 512;
+constexpr std::size_t kHexBytesPerLine = 32;
+
+std::vector<std::string> header_hex_lines(const std::vector<std::uint8_t>& header) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < header.size(); at += kHexBytesPerLine) {
+    std::string line;
+    for (std::size_t n = at; n < std::min(header.size(), at + kHexBytesPerLine); ++n) {
+      const std::uint8_t byte = n >= 4 && n < 8 ? 0 : header[n];   // no record
+      line += kDigits[byte >> 4];
+      line += kDigits[byte & 15];
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The first bytes of an empty memo file, as hexadecimal digits, the rest of
+// its 512-byte header being zeros: dBASE's next free block (1, little
+// endian); FoxPro's next free block (8, big endian) and its block size (64).
+std::string empty_memo_file_head(const ProgramView& view) {
+  return upper_case(view.memo_extension) == "FPT" ? "0000000800000040" : "01000000";
+}
+
 constexpr const char* kTemplateRecord =
     "\n\tAPPEND BLANK"
     "\n\tREPLACE FIELD_NAME WITH \"{FIELD}\""
@@ -165,13 +191,22 @@ void write_file_procedure(const GeneratorContext& ctx) {
 
 void write_create_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kCreateProcedure, {{"TEMPLATE_RECORDS", [&ctx] {
-                                  for (int i = 1; i <= ctx.field_count(); ++i) {
-                                    ctx.print(kTemplateRecord,
-                                              {{"TYPE_LITERAL", type_literal(ctx.field(i).type)}},
-                                              ctx.field_slots(i));
-                                  }
-                                }}});
+  const bool memo = ctx.view.memo_field_count != 0;
+  ctx.print(ctx.dialect.create_procedure,
+            {{"TEMPLATE_RECORDS", [&ctx] {
+                for (int i = 1; i <= ctx.field_count(); ++i) {
+                  ctx.print(kTemplateRecord, {{"TYPE_LITERAL", type_literal(ctx.field(i).type)}},
+                            ctx.field_slots(i));
+                }
+              }},
+             {"HEADER_LINES", [&ctx] {
+                for (const std::string& hex : header_hex_lines(ctx.view.header.bytes))
+                  ctx.print(kHeaderLine, {{"HEX", hex}});
+              }},
+             Slot::text_with_slots("MEMO_FILE_MADE", memo ? kMemoFileMade : ""),
+             Slot::text_with_slots("MEMO_FILE_UNMADE", memo ? kMemoFileUnmade : ""),
+             {"MEMO_HEADER", empty_memo_file_head(ctx.view)},
+             {"MEMO_PAD", static_cast<int>(kMemoFileHeader - empty_memo_file_head(ctx.view).size() / 2)}});
 }
 
 void write_index_procedure(const GeneratorContext& ctx) {

@@ -117,10 +117,50 @@ constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenP
                                                    kPrintoutNameFunction, nullptr};
 
 // The variables that Harbour's support routines and its memo window read.
+// "Create New Database Shell" from the structure-extended template: its
+// records filled with the fields, CREATE FROM makes the table of them.
+constexpr const char* kTemplateCreateProcedure =
+    "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
+    "\n\tIF .NOT. {EXISTS}(\"{TEMPLATE}\")"
+    "\n*\t\tTALVENOR.DBF  template is  NOTHING  Special"
+    "\n*\t\tIt is and Structure EXTENDED : used by dbase"
+    "\n*\t\tto build a new dBase iii Structure per your needs"
+    "\n\t\tDO PAUSE WITH \"TALVENOR.DBF TEMPLATE NOT AVAILABLE\""
+    "\n\t\tQUIT"
+    "\n\tENDIF"
+    "\n\t"
+    "{CREATE_BEGIN}"
+    "\n\tUSE {TEMPLATE_USE}"
+    "\n\tZAP"
+    "{TEMPLATE_RECORDS}"
+    "\n\tCREATE {DBF} FROM {TEMPLATE}"
+    "\n\tZAP"
+    "\n\tUSE"
+    "{CREATE_END}";
+
+// "Create New Database Shell" from the header Talvenor read, which the
+// template cannot carry whole (the version byte, the code page byte, the
+// flags, Visual FoxPro's types): the same bytes with no record, and an empty
+// memo file of the table's kind. Neither file is made over one that is
+// there (FO_EXCL).
+constexpr const char* kHeaderCreateProcedure =
+    "\nPROCEDURE {P}_CREA\t\t&& create dbf\n"
+    "\n*\tThe table as it was, without its records: the header Talvenor read"
+    "\n\t{NEW_HEADER} = \"\""
+    "{HEADER_LINES}"
+    "{MEMO_FILE_MADE}"
+    "\n\t{NEW_FILE} = HB_VFOPEN(\"{DBF}\", 0x0100 + 0x0400 + 2)\t&&\tFO_CREAT + FO_EXCL + FO_READWRITE"
+    "\n\tIF {NEW_FILE} == NIL"
+    "\n\t\tDO PAUSE WITH \"{DBF} cannot be made here\"{MEMO_FILE_UNMADE}"
+    "\n\t\tQUIT"
+    "\n\tENDIF"
+    "\n\tHB_VFWRITE({NEW_FILE}, HB_HEXTOSTR({NEW_HEADER}) + CHR(26))"
+    "\n\tHB_VFCLOSE({NEW_FILE})";
+
 constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
-    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  nullptr};
+    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -250,6 +290,7 @@ constexpr Dialect kDbaseDialect = {
     /* start_checks */ "",
     /* open_begin */ "",
     /* open_end */ "",
+    /* create_procedure */ kTemplateCreateProcedure,
     /* file_name_picture */ "!!!!!!!!!!!!",
     /* prints_into_a_file_without_a_printer */ false,
     /* no_record_test */ "EOF() .OR. DELETED()",
@@ -391,6 +432,7 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tQUIT"
     "\n\tEND SEQUENCE"
     "\n\tERRORLEVEL(0)\t\t&&\tThe table open: a Quit ends with status 0",
+    /* create_procedure */ kHeaderCreateProcedure,
     /* file_name_picture */ "XXXXXXXXXXXX",
     /* prints_into_a_file_without_a_printer */ true,
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",

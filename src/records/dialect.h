@@ -54,6 +54,11 @@ struct Dialect {
   // program, with a message, when they cannot be opened.
   const char* open_begin;
   const char* open_end;
+  // PROCEDURE _CREA, which makes the table anew for "Create New Database
+  // Shell": from the structure-extended template ({TEMPLATE_RECORDS}, one
+  // template record per field), or from the header Talvenor read
+  // ({HEADER_LINES}, {MEMO_FILE_MADE}).
+  const char* create_procedure;
   // The picture of a file name typed for import and export.
   const char* file_name_picture;
   // Report and Label print into a file beside the table (NAME.PRN) when no

@@ -8,6 +8,7 @@ opened. No run-time error box on any of these paths."""
 import os
 import shutil
 
+import create_shell_case
 import dbf_header
 import orders_table
 from orders_table import MENU
@@ -49,18 +50,32 @@ def run(test):
     test.expect("no memo file made", test.exists("ORDERS.DBT"), False)
     test.write("ORDERS.DBT", memo_file)
 
-    # Neither the table nor the template: the new table cannot be made.
-    test.remove("TALVENOR.DBF", "ORDERS.DBF")
+    # The table and its memo file gone, no template: "Create New Database
+    # Shell" makes them all the same, from the header the program carries.
+    test.remove(*[n for n in ("TALVENOR.DBF", "ORDERS.DBF", "ORDERS.DBT", "ORDERS.NTX") if test.exists(n)])
     with test.program() as program:
         program.wait("start: the table is missing", see=[(24, "Warning The DBF File is MISSING")])
         program.step(Step("Enter: asked to make a new one", [ENTER],
                           see=[(24, "Create New Database Shell")]))
-        program.step(Step("Y: no template to make it from", ["Y"],
-                          see=[(24, "TALVENOR.DBF TEMPLATE NOT AVAILABLE")]))
+        program.step(Step("Y: made, with no template", ["Y"], see=[MENU]))
+        program.step(Step("Quit", ["Q"], see=["EXIT="]))
+        program.expect_exit(0)
+    test.expect("the new table's header: the old one's, with no record",
+                create_shell_case.header_of(test.read_bytes("ORDERS.DBF")),
+                create_shell_case.header_of(table, records=0))
+    # A memo file there without its table is kept, and nothing is made.
+    test.remove(*[n for n in ("ORDERS.DBF", "ORDERS.NTX") if test.exists(n)])
+    with test.program() as program:
+        program.wait("start: the table is missing", see=[(24, "Warning The DBF File is MISSING")])
+        program.step(Step("Enter: asked to make a new one", [ENTER],
+                          see=[(24, "Create New Database Shell")]))
+        program.step(Step("Y: the memo file is in the way", ["Y"],
+                          see=[(24, "ORDERS.DBT is there already, or cannot be made: it is kept as it is")]))
         program.step(Step("Enter: the end", [ENTER], see=["EXIT="]))
         program.expect_exit(1)    # it ends without having opened its table
     test.expect("no table made", test.exists("ORDERS.DBF"), False)
     test.write("ORDERS.DBF", table)
+    test.write("ORDERS.DBT", memo_file)
 
     # A second copy while the first has the table.
     with test.program() as first:
