@@ -112,7 +112,16 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
       {"ORDERS", 0x30, table_of({{"NAME", 'C'}, {"ODD", 'X'}, {"PRICE", 'Y'}}),
        {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx,
         "talvenor: field 2 ODD has type X, which Harbour does not know: Harbour cannot open the "
-        "table"}},
+        "table",
+        "talvenor: field 3 PRICE is a currency field (Y) with no decimals (descriptor byte 17 is "
+        "0), where Visual FoxPro keeps 4: Harbour reads each value 10000 times too large (0.1234 "
+        "as 1234); to mend it (on a copy first): printf '\\004' | dd of='ORDERS.DBF' bs=1 "
+        "seek=113 conv=notrunc"}},
+      {"ORDERS", 0x30, table_of({{"NAME", 'C'}, {"WEIGHT", 'B'}}),
+       {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx,
+        "talvenor: field 2 WEIGHT is a double field (B) with no decimals (descriptor byte 17 is "
+        "0): ORDERS.PRG shows and takes its values as whole numbers (0.1234 as 0); to give it 4 "
+        "(on a copy first): printf '\\004' | dd of='ORDERS.DBF' bs=1 seek=81 conv=notrunc"}},
       {"ORDERS", 0x30, kWithMemo, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
       {"ORDERS", 0x31, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
       {"ORDERS", 0x32, kPlain, {"talvenor: ORDERS.DBF is a Visual FoxPro" + cdx}},
@@ -140,9 +149,13 @@ TEST(CompatibilityNotes, WhatHarbourCanOpen) {
 // Harbour opens a Visual FoxPro table's memo file only when header byte 28
 // says there is one; some writers leave the flag out.
 TEST(CompatibilityNotes, AVisualFoxProTableWithoutItsMemoFlag) {
-  const std::string unmarked =
-      "talvenor: ORDERS.DBF has memo fields, but header byte 28 does not say that it has a memo "
-      "file (0x02): Harbour cannot open it until it does";
+  // The note says how to set the flag: byte 28 with 0x02 added.
+  auto unmarked = [](const char* octal) {
+    return std::string("talvenor: ORDERS.DBF has memo fields, but header byte 28 does not say "
+                       "that it has a memo file (0x02): Harbour cannot open it until it does; to "
+                       "set it (on a copy first): printf '\\") + octal +
+           "' | dd of='ORDERS.DBF' bs=1 seek=28 conv=notrunc";
+  };
   const std::string cdx = "talvenor: ORDERS.DBF is a Visual FoxPro table: ORDERS.PRG opens it with "
                           "Harbour's DBFCDX driver";
   const FieldTable blob = table_of({{"NAME", 'C'}, {"DATA", 'W'}});
@@ -152,9 +165,9 @@ TEST(CompatibilityNotes, AVisualFoxProTableWithoutItsMemoFlag) {
     const FieldTable& fields;
     Lines notes;
   } cases[] = {
-      {0x30, 0x00, kWithMemo, {cdx, unmarked}},
-      {0x30, 0x01, blob, {cdx, unmarked}},
-      {0x31, 0x04, kWithMemo, {cdx, unmarked}},
+      {0x30, 0x00, kWithMemo, {cdx, unmarked("002")}},
+      {0x30, 0x01, blob, {cdx, unmarked("003")}},
+      {0x31, 0x04, kWithMemo, {cdx, unmarked("006")}},
       {0x30, 0x02, kWithMemo, {cdx}},
       {0x30, 0x03, blob, {cdx}},
       {0x30, 0x00, kPlain, {cdx}},
@@ -220,7 +233,7 @@ TEST(CompatibilityNotes, TheProgramOfANetioServer) {
                                                   kPlain, 1, target)),
             Lines{"talvenor: ORDERS.PRG finds ORDERS.DBF on the NETIO server "
                   "files.example.org:3000: build it with hbmk2 ORDERS.PRG hbnetio.hbc, and keep "
-                  "the table, its memo file and talvenor.dbf in the server's folder"});
+                  "the table and its memo file in the server's folder"});
   target.netio.reset();
   target.shared = true;
   EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), "orders.dbf", header,

@@ -73,6 +73,17 @@ bool names_a_variable(const ProgramView& view, std::string_view field_name) {
   return false;
 }
 
+// The shell command that writes one byte into the table at `offset`, for a
+// note that says how to mend its header (Talvenor itself never writes the
+// table): dd over that byte alone, the value in octal for any printf.
+std::string byte_mend(const ProgramView& view, std::size_t offset, std::uint8_t value) {
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "\\%03o", value);
+  return std::string("printf '") + octal + "' | dd of='" +
+         shown(view.found_name.empty() ? view.names.database_file : view.found_name) + "' bs=1 seek=" +
+         std::to_string(offset) + " conv=notrunc";
+}
+
 bool left_out(const ProgramView& view, int table_number) {
   for (int n : view.left_out)
     if (n == table_number) return true;
@@ -103,7 +114,8 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
         has_field_in_memo_file(view.table_fields))
       notes.push_back("talvenor: " + database_file + " has memo fields, but header byte 28 does "
                       "not say that it has a memo file (0x02): " + engine +
-                      " cannot open it until it does");
+                      " cannot open it until it does; to set it (on a copy first): " +
+                      byte_mend(view, 28, static_cast<std::uint8_t>(view.header.flags | 0x02)));
     // The program file checks for its memo file only when there are memo fields.
     if (written_by->memo == MemoFile::Fpt && std::string_view(view.memo_extension) != "FPT" &&
         has_memo_field(view.table_fields))
@@ -147,8 +159,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
     notes.push_back("talvenor: " + program_file + " finds " + database_file +
                     " on the NETIO server " + view.netio->host + ":" +
                     std::to_string(view.netio->port) + ": build it with hbmk2 " + program_file +
-                    " hbnetio.hbc, and keep the table, its memo file and " +
-                    view.files.template_written + " in the server's folder");
+                    " hbnetio.hbc, and keep the table and its memo file in the server's folder");
 
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
     notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +
@@ -166,6 +177,22 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
     if (!engine_knows_type(dialect, f.type))
       notes.push_back(field + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
                       engine + " does not know" + dialect.unknown_type_result);
+    // Some writers leave a currency or double field without the decimals
+    // Visual FoxPro gives it (descriptor byte 17).
+    else if ((f.type == 'Y' || f.type == 'B') && f.decimals == 0 && written_by &&
+             written_by->memo == MemoFile::Fpt) {
+      const std::size_t offset = 32 + 32 * static_cast<std::size_t>(i - 1) + 17;
+      if (f.type == 'Y')
+        notes.push_back(field + " is a currency field (Y) with no decimals (descriptor byte 17 "
+                        "is 0), where Visual FoxPro keeps 4: " + engine + " reads each value "
+                        "10000 times too large (0.1234 as 1234); to mend it (on a copy first): " +
+                        byte_mend(view, offset, 4));
+      else
+        notes.push_back(field + " is a double field (B) with no decimals (descriptor byte 17 is "
+                        "0): " + program_file + " shows and takes its values as whole numbers "
+                        "(0.1234 as 0); to give it 4 (on a copy first): " +
+                        byte_mend(view, offset, 4));
+    }
     if (!usable_field_name(f, dialect))
       notes.push_back(field + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +

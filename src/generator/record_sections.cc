@@ -13,8 +13,14 @@ constexpr const char* kScreenProcedure =
     "\n\tCLEAR"
     "\n\t@ 01,00 TO 22,79 DOUBLE"
     "\n\t@ 00,05 SAY \"<** {N} **>\""
+    "{READ_ONLY_LEGEND}"
     "{LABELS}";
 constexpr const char* kLabel = "\n\t@ {ROW:2},{LABEL_COL:2} SAY \"{FIELD:-12}:\"";
+// A field the engine cannot write is shown, not edited: its label says so
+// with a star in the column after the longest name, which the frame's
+// legend explains.
+constexpr const char* kReadOnlyLabel = "\n\t@ {ROW:2},{LABEL_COL:2} SAY \"{FIELD:-11}*:\"";
+constexpr const char* kReadOnlyLegend = "\n\t@ 22,64 SAY \" * read-only \"";
 
 // PROCEDURE <prefix>_ADD: fills in a blank form and appends it as a new record.
 // Where the dialect has it, {COMMIT} writes each confirmed change through.
@@ -97,10 +103,15 @@ constexpr const char* kSeekProcedure =
 
 void write_screen_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kScreenProcedure, {{"LABELS", [&ctx] {
-                                  for (int i = 1; i <= ctx.field_count(); ++i)
-                                    ctx.print(kLabel, ctx.field_slots(i));
-                                }}});
+  auto read_only = [&ctx](int i) { return ctx.view.access(i) == FieldAccess::kShown; };
+  bool any_read_only = false;
+  for (int i = 1; i <= ctx.field_count(); ++i) any_read_only = any_read_only || read_only(i);
+  ctx.print(kScreenProcedure,
+            {{"READ_ONLY_LEGEND", any_read_only ? kReadOnlyLegend : ""},
+             {"LABELS", [&ctx, &read_only] {
+                for (int i = 1; i <= ctx.field_count(); ++i)
+                  ctx.print(read_only(i) ? kReadOnlyLabel : kLabel, ctx.field_slots(i));
+              }}});
 }
 
 void write_add_procedure(const GeneratorContext& ctx) {

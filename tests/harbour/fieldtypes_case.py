@@ -3,7 +3,7 @@ N, F, D, L, M and Visual FoxPro's I, B, Y, T, V, Q, W, G, P and its null
 flags): an Edit saved unchanged leaves every byte of the record and of the
 memo file as it was; an Edit of one field changes that field's bytes and no
 other; the currency (Y), which Harbour cannot write, is shown with its four
-decimals but never offered, and the binary fields are not read at all; an
+decimals, its label marked read-only, but never offered, and the binary fields are not read at all; an
 Add stores a whole record. No run-time error on the way."""
 
 import datetime
@@ -40,8 +40,10 @@ STEPS = [
     Step("Edit the first record, nothing changed, saved", ["E", CTRL_W],
          see=[(24, "Confirm to Save Changes")]),
     Step("saved", ["Y"], see=[MENU], gone=["Confirm"]),
-    Step("Next: the currency with its decimals, the binary fields not shown", ["N"],
-         see=[MENU, (2, "CODE        : F002"), (11, "PRICE       :"), (11, "12345.6789"),
+    Step("Next: the currency with its decimals, marked read-only, the binary fields not shown",
+         ["N"],
+         see=[MENU, (2, "CODE        : F002"), (11, "PRICE      *:"), (11, "12345.6789"),
+              (22, " * read-only "),
               (14, "RAW         : (not shown)"), (15, "BLOB        : (not shown)")]),
     Step("Edit its name only", ["E", ENTER, "Renamed", CTRL_W],
          see=[(24, "Confirm to Save Changes"), (3, "NAME        : Renamed")]),

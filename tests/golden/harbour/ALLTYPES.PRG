@@ -314,12 +314,13 @@ PROCEDURE ALLT_SCRN		&& Screen Shell
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** ALLTYPES **>"
+	@ 22,64 SAY " * read-only "
 	@  2, 1 SAY "ITEMNO      :"
 	@  3, 1 SAY "REMARKTEXT  :"
 	@  4, 1 SAY "QTY         :"
 	@  5, 1 SAY "PRICE       :"
-	@  6, 1 SAY "RATIO       :"
-	@  7, 1 SAY "FRACTION    :"
+	@  6, 1 SAY "RATIO      *:"
+	@  7, 1 SAY "FRACTION   *:"
 	@  8, 1 SAY "ORDERED     :"
 	@  9, 1 SAY "PAID        :"
 	@ 10, 1 SAY "NOTES       :"
