@@ -266,6 +266,15 @@ class Model:
         order = self.ordered()
         return order[-1] if order else None
 
+    def go_top(self):
+        """GOTO TOP (or BOTTOM): at the end of an empty table both BOF and EOF."""
+        self.at = self.top()
+        self.bof = self.at is None
+
+    def go_bottom(self):
+        self.at = self.bottom()
+        self.bof = self.at is None
+
     def skip(self, direction):
         """SKIP 1 or SKIP -1 from the record shown (deleted or not)."""
         if self.at is None:
@@ -896,11 +905,9 @@ class Run:
         m = self.model
         self.press([letter])
         if letter == "T":
-            m.at = m.top()
-            m.bof = m.at is None
+            m.go_top()
         elif letter == "L":
-            m.at = m.bottom()
-            m.bof = m.at is None
+            m.go_bottom()
         elif letter == "N":
             if not m.records:
                 self.pause("Next on an empty table", "DataBase is Empty")
@@ -910,13 +917,11 @@ class Run:
                 m.skip(1)
                 if m.at is None:
                     self.pause("Next at the last record", "Last Record")
-                    m.at = m.bottom()
-                    m.bof = m.at is None
+                    m.go_bottom()
         elif letter == "B":
             if m.bof:
                 self.pause("Back at the first record", "First Record")
-                m.at = m.top()
-                m.bof = m.at is None
+                m.go_top()
             else:
                 m.skip(-1)
         self.expect_form("after %s" % letter)
@@ -1022,6 +1027,15 @@ class Run:
         else:
             self.expect_form("Add not saved")
 
+    def no_record(self, record, what, message):
+        """Edit, Delete and Memo where no live record is shown: the message,
+        nothing else; True then."""
+        if record is not None and not record.deleted:
+            return False
+        self.pause("%s with no record" % what, message)
+        self.expect_form("after %s with no record" % what)
+        return True
+
     def do_hold(self, holder, keys, reply, other, action):
         """The holder opens its Edit form, its record locked; the other copy
         takes its action (refused where it needs that record, or the whole
@@ -1068,9 +1082,7 @@ class Run:
         record = m.current()
         if not pressed:
             self.press(["E"])
-        if record is None or record.deleted:
-            self.pause("Edit with no record", "No Record to Edit")
-            self.expect_form("after Edit with no record")
+        if self.no_record(record, "Edit", "No Record to Edit"):
             return
         sim = self.form(dict(record.values), keys)
         if sim is None:
@@ -1092,9 +1104,7 @@ class Run:
         m = self.model
         record = m.current()
         self.press(["D"])
-        if record is None or record.deleted:
-            self.pause("Delete with no record", "No Record to Delete")
-            self.expect_form("after Delete with no record")
+        if self.no_record(record, "Delete", "No Record to Delete"):
             return
         self.expect_message("Delete: asked", "CONFIRM TO DELETE RECORD")
         m.ok = False
@@ -1103,8 +1113,7 @@ class Run:
             m.deleted_in_run = True
             if m.bof:
                 self.pause("Back after Delete at the first record", "First Record")
-                m.at = m.top()
-                m.bof = m.at is None
+                m.go_top()
             else:
                 m.skip(-1)
             self.expect_form("Delete done")
@@ -1116,9 +1125,7 @@ class Run:
         m = self.model
         record = m.current()
         self.press(["M"])
-        if record is None or record.deleted:
-            self.pause("Memo with no record", "No Record to Edit")
-            self.expect_form("after Memo with no record")
+        if self.no_record(record, "Memo", "No Record to Edit"):
             return
         changed = False
         for f, text in zip(m.memo_fields, texts):
@@ -1146,8 +1153,7 @@ class Run:
         self.expect_message("Export: asked", asked + name)
         if self.answer(reply):
             m.exports[name] = (kind, [dict(r.values) for r in m.live_in_order()])
-            m.at = m.top()
-            m.bof = m.at is None
+            m.go_top()
             self.expect_form("exported")
             with open(self.test.path(name), "rb") as f:
                 lines = [line for line in f.read().split(b"\r\n") if line.strip(b"\x1a")]
@@ -1192,8 +1198,7 @@ class Run:
         self.expect_message("the Util menu", "MainMenu", row=23)
         self.press(["R"])
         self.pause("Report", "The report went to the printer")
-        m.at = m.top()
-        m.bof = m.at is None
+        m.go_top()
         self.expect_form("after Report")
 
     def do_label(self):
@@ -1206,8 +1211,7 @@ class Run:
                   settle=False)
         self.press(["N"])
         self.pause("Label", "The labels went to the printer")
-        m.at = m.top()
-        m.bof = m.at is None
+        m.go_top()
         self.expect_form("after Label")
 
     def quit(self):
@@ -1250,8 +1254,7 @@ class Run:
         self.press(["U"])
         self.expect_message("the Util menu", "MainMenu", row=23)
         self.press(["W", name, ENTER])
-        m.at = m.top()
-        m.bof = m.at is None
+        m.go_top()
         self.expect_form("after Word")
         for written in (name + ".txt", name + ".DAT"):
             if not self.test.exists(written):
