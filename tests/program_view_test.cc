@@ -79,6 +79,44 @@ TEST(ProgramView, EachFieldIsEditedShownOrNotRead) {
   }
 }
 
+// The forms and the template beside the table: written in the letter case
+// of the table's own files; one there already in another case is kept, and
+// is the file the program asks for where names keep their case.
+TEST(ProgramView, TheFilesBesideTheTableAreOneSet) {
+  const struct {
+    const Dialect* dialect;
+    const char* found;
+    FoundCompanions there;
+    std::vector<std::string> files;  // report, label, template: asked for, then written
+  } cases[] = {
+      {&kDbaseDialect, "customer.dbf", {},
+       {"CUSTOMER.FRM", "CUSTOMER.LBL", "TALVENOR.DBF", "customer.frm", "customer.lbl",
+        "talvenor.dbf"}},
+      {&kDbaseDialect, "CUSTOMER.DBF", {"customer.frm", "", ""},
+       {"CUSTOMER.FRM", "CUSTOMER.LBL", "TALVENOR.DBF", "customer.frm", "CUSTOMER.LBL",
+        "TALVENOR.DBF"}},
+      {&kHarbourDialect, "customer.dbf", {},
+       {"customer.frm", "customer.lbl", "talvenor.dbf", "customer.frm", "customer.lbl",
+        "talvenor.dbf"}},
+      {&kHarbourDialect, "customer.dbf", {"CUSTOMER.FRM", "Customer.lbl", "TALVENOR.DBF"},
+       {"CUSTOMER.FRM", "Customer.lbl", "TALVENOR.DBF", "CUSTOMER.FRM", "Customer.lbl",
+        "TALVENOR.DBF"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dialect->engine) + " " + c.found);
+    ProgramTarget target;
+    target.dialect = c.dialect;
+    const ProgramFiles f = make_program_view(derive_names("CUSTOMER"), c.found, TableHeader{},
+                                             make_fields({{"NAME", 'C', 10, 0}}), 1, target,
+                                             c.there)
+                               .files;
+    EXPECT_EQ((std::vector<std::string>{f.report_form, f.label_form, f.structure_template,
+                                        f.report_form_written, f.label_form_written,
+                                        f.template_written}),
+              c.files);
+  }
+}
+
 }  // namespace
 }  // namespace talvenor
 

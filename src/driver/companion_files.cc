@@ -26,8 +26,8 @@ std::vector<std::string> write_companion_files(const ProgramView& view, const st
     const std::string& name;
     std::string bytes;
   } files[] = {
-      {view.files.report_form, report_form(view)},
-      {view.files.label_form, label_form(view)},
+      {view.files.report_form_written, report_form(view)},
+      {view.files.label_form_written, label_form(view)},
       {view.files.template_written, structure_template(today)},
   };
   std::vector<std::string> written;

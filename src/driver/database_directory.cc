@@ -61,6 +61,15 @@ std::vector<std::string> list_database_files(const std::string& directory) {
   return found;
 }
 
+std::string find_ignoring_case(const std::string& directory, const std::string& name) {
+  std::string match;
+  for (const std::string& entry : entry_names(directory)) {
+    if (entry == name) return entry;
+    if (match.empty() && same_ignoring_case(entry, name)) match = entry;
+  }
+  return match;
+}
+
 std::unique_ptr<DatabaseFile> open_database_file(const std::string& directory,
                                                  const std::string& file_name,
                                                  std::string* opened_name) {

@@ -13,6 +13,11 @@ namespace talvenor {
 // sorted by name.
 std::vector<std::string> list_database_files(const std::string& directory);
 
+// The name of the file in `directory` that is `name` in any letter case:
+// `name` itself where it is there, else the first match in sorted order;
+// empty when there is none.
+std::string find_ignoring_case(const std::string& directory, const std::string& name);
+
 // Opens `file_name` in `directory` for reading. When no file of exactly that
 // name exists, the one file whose name matches it ignoring case is opened.
 // Only a regular file is opened, and never one outside the directory: an

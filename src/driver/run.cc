@@ -6,6 +6,7 @@
 #include "console/program_stop.h"
 #include "driver/companion_files.h"
 #include "driver/compatibility_notes.h"
+#include "driver/database_directory.h"
 #include "driver/index_prompt.h"
 #include "driver/program_file.h"
 #include "driver/startup.h"
@@ -40,9 +41,14 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
             ? choose_index_field(console, structure.fields, structure.last_row + 2)
             : index_field_named(structure.fields, options.index_field);
     // What the program file and the notes see of the table, worked out once.
+    // The forms and the template already beside the table, in any letter case.
+    const FoundCompanions found{
+        find_ignoring_case(directory, selection.names.database + ".FRM"),
+        find_ignoring_case(directory, selection.names.database + ".LBL"),
+        find_ignoring_case(directory, "TALVENOR.DBF")};
     const ProgramView view = make_program_view(selection.names, selection.found_name,
                                                structure.header, structure.fields, index_field,
-                                               options.target);
+                                               options.target, found);
     generate_program_file(console, directory, view);
     std::vector<std::string> lines = compatibility_notes(view);
     if (!options.program_only)

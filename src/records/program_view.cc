@@ -1,5 +1,7 @@
 #include "records/program_view.h"
 
+#include <algorithm>
+
 #include "records/ascii_case.h"
 
 namespace talvenor {
@@ -26,7 +28,7 @@ std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) 
 // The names of the program's files: as the database file was found where
 // the engine's file names keep their case, else the database name in upper
 // case, as DOS has it.
-ProgramFiles program_files(const ProgramView& view) {
+ProgramFiles program_files(const ProgramView& view, const FoundCompanions& found) {
   const Dialect& dialect = *view.dialect;
   std::string stem = view.names.database;
   bool lower = false;
@@ -45,10 +47,30 @@ ProgramFiles program_files(const ProgramView& view) {
                                                                                : named(stem, "DBF"));
   files.memo = at + named(stem, view.memo_extension);
   files.index = at + named(stem, view.index_extension);
-  files.report_form = named(stem, "FRM");
-  files.label_form = named(stem, "LBL");
-  files.template_written = named(lower ? "talvenor" : "TALVENOR", "DBF");
-  files.structure_template = at + files.template_written;
+  // Beside the table, the forms and the template are written in the letter
+  // case of its own files (whatever the program names them), and one already
+  // there in another case is kept, and is the one the program asks for where
+  // file names keep their case: a folder never holds two sets.
+  const std::size_t point = std::min(view.found_name.size(), view.found_name.rfind('.'));
+  const bool table_lower = file_case_of(view.found_name.substr(point)) == FileCase::kLower;
+  const std::string table_stem =
+      view.found_name.empty() ? view.names.database : view.found_name.substr(0, point);
+  const auto written = [&](const std::string& base, const char* extension, const std::string& there) {
+    if (!there.empty()) return there;
+    return base + "." + (table_lower ? lower_case(extension) : std::string(extension));
+  };
+  files.report_form_written = written(table_stem, "FRM", found.report_form);
+  files.label_form_written = written(table_stem, "LBL", found.label_form);
+  files.template_written =
+      written(table_lower ? "talvenor" : "TALVENOR", "DBF", found.structure_template);
+  const auto asked = [&](const std::string& own, const std::string& there) {
+    return dialect.file_names_keep_case && !there.empty() ? there : own;
+  };
+  files.report_form = asked(named(stem, "FRM"), found.report_form);
+  files.label_form = asked(named(stem, "LBL"), found.label_form);
+  const std::string template_name =
+      asked(named(lower ? "talvenor" : "TALVENOR", "DBF"), found.structure_template);
+  files.structure_template = at + template_name;
   // dBASE III Plus adds .DBF to a bare name; Harbour adds .dbf, which a file
   // in upper case is not.
   files.template_in_use = dialect.file_names_keep_case ? files.structure_template
@@ -74,7 +96,8 @@ FieldAccess ProgramView::access(int i) const {
 
 ProgramView make_program_view(const DatabaseNames& names, const std::string& found_name,
                               const TableHeader& header, const FieldTable& fields,
-                              int index_field, const ProgramTarget& target) {
+                              int index_field, const ProgramTarget& target,
+                              const FoundCompanions& found) {
   ProgramView view;
   const Dialect& dialect = *target.dialect;
   view.dialect = &dialect;
@@ -127,7 +150,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   const Dialect::Files& files = files_for(dialect, view.format);
   view.index_extension = files.index_extension;
   view.memo_extension = files.memo_extension;
-  view.files = program_files(view);
+  view.files = program_files(view, found);
   return view;
 }
 

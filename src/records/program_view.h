@@ -40,6 +40,8 @@ struct ProgramFiles {
   std::string structure_template;  // TALVENOR.DBF
   std::string template_in_use;     // the template as USE names it
   std::string template_written;    // the template as Talvenor writes it, beside the program
+  std::string report_form_written; // the report form as Talvenor writes or keeps it
+  std::string label_form_written;  // the label form as Talvenor writes or keeps it
   std::string memo_extension;      // .DBT, as the engine is told to add it
   std::string text_extension;      // what APPEND FROM adds to a name without one
 };
@@ -103,6 +105,14 @@ struct ProgramView {
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
 };
 
+// The files beside the table that Talvenor writes only where none is, as
+// they were found there in any letter case (empty: none there).
+struct FoundCompanions {
+  std::string report_form;
+  std::string label_form;
+  std::string structure_template;
+};
+
 // Whether a field holds values in the engine of `dialect`.
 bool stores_values(const Dialect& dialect, const FieldDescriptor& f);
 
@@ -110,6 +120,7 @@ bool stores_values(const Dialect& dialect, const FieldDescriptor& f);
 // key `index_field` among them) for a program of `target`.
 ProgramView make_program_view(const DatabaseNames& names, const std::string& found_name,
                               const TableHeader& header, const FieldTable& fields,
-                              int index_field, const ProgramTarget& target = {});
+                              int index_field, const ProgramTarget& target = {},
+                              const FoundCompanions& found = {});
 
 }  // namespace talvenor

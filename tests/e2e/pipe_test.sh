@@ -73,6 +73,24 @@ check "no structure listed for it" bash -c "! grep -q 'Structure of database' ou
 check "no program for it" [ ! -e OLD7.PRG ]
 check "nothing on standard error for it" [ ! -s err.log ]
 
+# A table in lower case: the files beside it in its letter case, and one set
+# only when a program of the other dialect is written for it too.
+mkdir lower && cp CUSTOMER.DBF lower/customer.dbf && cp CUSTOMER.DBT lower/customer.dbt
+(cd lower && printf '01' | "$talvenor" customer > /dev/null 2> ../err.log)
+check "the dBASE run writes the files beside in the table's case" has_line err.log \
+  "talvenor: written beside CUSTOMER.PRG: customer.frm, customer.lbl, talvenor.dbf"
+(cd lower && printf '01' | "$talvenor" --harbour customer.dbf > /dev/null 2> ../err.log)
+check "the Harbour run keeps them" has_line err.log \
+  "talvenor: kept as they were: customer.frm, customer.lbl, talvenor.dbf"
+check "one set of them in the folder" bash -c "[ \$(ls lower | grep -ci '\\.frm\$') -eq 1 ]"
+# A report form of dBASE's own in upper case: kept, and the Harbour program asks for it by its name.
+rm lower/customer.frm && cp CUSTOMER.FRM lower/CUSTOMER.FRM
+(cd lower && printf '01' | "$talvenor" --harbour customer.dbf > /dev/null 2> ../err.log)
+check "the upper-case form is kept" has_line err.log \
+  "talvenor: kept as they were: CUSTOMER.FRM, customer.lbl, talvenor.dbf"
+check "the Harbour program reports from it" grep -q 'DO REPORTS WITH "CUSTOMER.FRM"' lower/CUSTOMER.PRG
+check "no second report form" [ ! -e lower/customer.frm ]
+
 # Help and version say their piece and draw nothing.
 "$talvenor" --help > out.log < /dev/null
 check "--help exits 0" [ $? -eq 0 ]
