@@ -84,5 +84,26 @@ TEST(IndexPrompt, WithoutAFieldThatCanBeTheKeyItSaysSoAndEndsWithStatusOne) {
   }
 }
 
+// The prompt and --index ask the program's dialect: Harbour's program reads
+// no varbinary (Q) or blob (W) field, so neither can be its key.
+TEST(IndexPrompt, TheKeyIsOneTheProgramsDialectCanIndex) {
+  const FieldTable fields = testing::make_fields(
+      {{"NAME", 'C', 10, 0}, {"BLOB", 'Q', 10, 0}, {"DATA", 'W', 4, 0}});
+  std::string message;
+  int status = -1;
+  try {
+    index_field_named(fields, "2", kHarbourDialect);
+  } catch (const ProgramStop& stop) {
+    status = stop.status;
+    message = stop.message;
+  }
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(message, "talvenor: --index 2: BLOB is a varbinary field, which cannot be the key; "
+                     "the key can be 1 NAME");
+  ConsoleHarness h("020301");  // BLOB and DATA refused, then NAME taken
+  h.console.clear_screen();
+  EXPECT_EQ(choose_index_field(h.console, fields, 4, kHarbourDialect), 1);
+}
+
 }  // namespace
 }  // namespace talvenor

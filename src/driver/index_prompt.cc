@@ -24,17 +24,17 @@ int parse_index_answer(std::string_view answer) {
 
 namespace {
 
-std::string fields_that_can_be_the_key(const FieldTable& fields) {
+std::string fields_that_can_be_the_key(const FieldTable& fields, const Dialect& dialect) {
   std::string list;
   for (int i = 1; i <= fields.count; ++i)
-    if (can_be_index_field(fields.field(i)))
+    if (can_be_index_field(dialect, fields.field(i)))
       list += (list.empty() ? "" : ", ") + std::to_string(i) + " " + fields.field(i).name;
   return list.empty() ? "no field can be the key" : "the key can be " + list;
 }
 
 }  // namespace
 
-int index_field_named(const FieldTable& fields, std::string_view answer) {
+int index_field_named(const FieldTable& fields, std::string_view answer, const Dialect& dialect) {
   const std::string given = "talvenor: --index " + std::string(answer) + ": ";
   int number = 0;
   const bool digits = !answer.empty() && answer.find_first_not_of("0123456789") == std::string_view::npos;
@@ -47,18 +47,18 @@ int index_field_named(const FieldTable& fields, std::string_view answer) {
   }
   if (number == 0)
     throw ProgramStop{kExitUsage, given + "no field of that " + (digits ? "number" : "name") + "; " +
-                                      fields_that_can_be_the_key(fields)};
+                                      fields_that_can_be_the_key(fields, dialect)};
   const FieldDescriptor& f = fields.field(number);
-  if (!can_be_index_field(f))
-    throw ProgramStop{kExitUsage, given + f.name + " is a " + field_type(f).name +
+  if (!can_be_index_field(dialect, f))
+    throw ProgramStop{kExitUsage, given + f.name + " is a " + field_type(dialect, f.type).name +
                                       " field, which cannot be the key; " +
-                                      fields_that_can_be_the_key(fields)};
+                                      fields_that_can_be_the_key(fields, dialect)};
   return number;
 }
 
-int choose_index_field(Console& console, const FieldTable& fields, int row) {
+int choose_index_field(Console& console, const FieldTable& fields, int row, const Dialect& dialect) {
   bool any = false;
-  for (int i = 1; i <= fields.count; ++i) any = any || can_be_index_field(fields.field(i));
+  for (int i = 1; i <= fields.count; ++i) any = any || can_be_index_field(dialect, fields.field(i));
 
   for (;;) {
     console.set_cursor(row, 20);
@@ -72,7 +72,7 @@ int choose_index_field(Console& console, const FieldTable& fields, int row) {
     std::string answer = "01";
     edit_field(console, answer);
     int k = parse_index_answer(answer);
-    if (k >= 1 && k <= fields.count && can_be_index_field(fields.field(k))) return k;
+    if (k >= 1 && k <= fields.count && can_be_index_field(dialect, fields.field(k))) return k;
   }
 }
 

@@ -38,8 +38,9 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     selection.file.reset();
     const int index_field =
         options.index_field.empty()
-            ? choose_index_field(console, structure.fields, structure.last_row + 2)
-            : index_field_named(structure.fields, options.index_field);
+            ? choose_index_field(console, structure.fields, structure.last_row + 2,
+                                 *options.target.dialect)
+            : index_field_named(structure.fields, options.index_field, *options.target.dialect);
     // What the program file and the notes see of the table, worked out once.
     // The forms and the template already beside the table, in any letter case.
     const FoundCompanions found{

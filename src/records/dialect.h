@@ -147,6 +147,12 @@ inline const char* opened_with(const Dialect& d, TableFamily family) {
 
 // What a field of type `letter` is to a program of dialect `d`.
 const FieldType& field_type(const Dialect& d, char letter);
+
+// Whether field f can be the key of the index in the program of dialect d:
+// the prompt, --index and the program ask the same row.
+inline bool can_be_index_field(const Dialect& d, const FieldDescriptor& f) {
+  return field_type(d, f.type).index_key;
+}
 // The engine of `d` opens a table with a field of type `letter`.
 bool engine_knows_type(const Dialect& d, char letter);
 
