@@ -117,8 +117,7 @@ constexpr const char* kServiceProcedure =
     "\n\t\tIF \"EXIT\"$(UPPER({M_COMMAND}))"
     "\n\t\t\t{OK} = .F."
     "\n\t\tELSE"
-    "\n\t\t\t! &{M_COMMAND}"
-    "\n\t\tDO PAUSE WITH \"Press Return to Continue \""
+    "{RUN_COMMAND}"
     "\n\t\tENDIF"
     "\n\tENDDO";
 
@@ -243,7 +242,8 @@ const char* const* generic_sections(const GeneratorContext& ctx) {
 void write_generic_procedures(const GeneratorContext& ctx) {
   for (const char* const* section = generic_sections(ctx); *section != nullptr; ++section) {
     ctx.separator();
-    ctx.print(*section, {{"FILE_NAME_PICTURE", ctx.dialect.file_name_picture}});
+    ctx.print(*section, {{"FILE_NAME_PICTURE", ctx.dialect.file_name_picture},
+                         Slot::text_with_slots("RUN_COMMAND", ctx.dialect.run_command)});
   }
   if (ctx.view.memo_window()) {
     ctx.separator();

@@ -292,6 +292,9 @@ constexpr Dialect kDbaseDialect = {
     /* open_end */ "",
     /* create_procedure */ kTemplateCreateProcedure,
     /* file_name_picture */ "!!!!!!!!!!!!",
+    /* run_command */
+    "\n\t\t\t! &{M_COMMAND}"
+    "\n\t\tDO PAUSE WITH \"Press Return to Continue \"",
     /* prints_into_a_file_without_a_printer */ false,
     /* no_record_test */ "EOF() .OR. DELETED()",
     /* commit */ nullptr,
@@ -434,6 +437,11 @@ constexpr Dialect kHarbourDialect = {
     "\n\tERRORLEVEL(0)\t\t&&\tThe table open: a Quit ends with status 0",
     /* create_procedure */ kHeaderCreateProcedure,
     /* file_name_picture */ "XXXXXXXXXXXX",
+    /* run_command: the program's screen comes back as soon as the command
+       ends, so the shell waits for Return; the command is handed over in
+       the environment, so that no quote in it ends the shell's line */
+    "\n\t\t\tHB_SETENV(\"DOS_COMMAND\", TRIM({M_COMMAND}))"
+    "\n\t\t\tRUN ('echo; sh -c \"$DOS_COMMAND\"; printf \"\\nPress Return to Continue \"; read DOS_KEY')",
     /* prints_into_a_file_without_a_printer */ true,
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
     /* commit */ "COMMIT",

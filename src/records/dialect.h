@@ -61,6 +61,9 @@ struct Dialect {
   const char* create_procedure;
   // The picture of a file name typed for import and export.
   const char* file_name_picture;
+  // The Dos service's run of the command typed ({M_COMMAND}), and the wait
+  // that keeps its output on the screen until a key.
+  const char* run_command;
   // Report and Label print into a file beside the table (NAME.PRN) when no
   // printer is there, and say where they printed.
   bool prints_into_a_file_without_a_printer;

@@ -80,8 +80,9 @@ PRINT_STEPS = [
 ]
 DOS_STEPS = [
     Step("Dos", ["U", "D"], see=[RowIs(0, "Simple Dos Service    Type EXIT to return")]),
-    Step("a command run", ["echo hello from dos > DOSOUT.TXT", ENTER],
-         see=[(24, "Press Return to Continue"), FileHas("DOSOUT.TXT", b"hello from dos\n")]),
+    Step("a command run: what it printed stays until Return",
+         ["echo hello from dos > DOSOUT.TXT; echo 'printed by it'", ENTER],
+         see=["printed by it", "Press Return to Continue", FileHas("DOSOUT.TXT", b"hello from dos\n")]),
     Step("the command line again", [ENTER],
          see=[RowIs(0, "Simple Dos Service    Type EXIT to return")], gone=["Press Return"]),
     Step("EXIT: the form drawn anew, on the first record, where the printing went back to",

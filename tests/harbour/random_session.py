@@ -670,7 +670,7 @@ def one_copy_session(rng, structure, steps):
         elif kind == "quit":
             actions.append(("quit",))
         elif kind == "dos":
-            actions.append(("dos", rng.choice(["", "true", "echo made by the test > dos.txt"])))
+            actions.append(("dos", rng.choice(["", "true", "echo printed-by-the-command"])))
         elif kind == "word":
             exported += 1
             actions.append(("word", "w%d" % exported))
@@ -1241,7 +1241,12 @@ class Run:
         self.expect_message("the Dos service", "Simple Dos Service", row=0)
         if command:
             self.press([command, ENTER])
-            self.pause("the command run", "Press Return to Continue")
+            shown = [word for word in command.split() if word.startswith("printed")]
+            # What it printed stays until Return, with the shell's prompt.
+            self.wait("the command run", lambda rows: None if all(
+                text in "\n".join(rows) for text in shown + ["Press Return to Continue"])
+                else "its output and the prompt", settle=False)
+            self.press([ENTER])
             self.expect_message("the Dos service again", "Simple Dos Service", row=0)
         self.press(["EXIT", ENTER])
         self.model.ok = False

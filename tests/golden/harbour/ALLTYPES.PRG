@@ -1028,8 +1028,8 @@ PROCEDURE SERVICE		&& Dos Service
 		IF "EXIT"$(UPPER(M_COMMAND))
 			OK = .F.
 		ELSE
-			! &M_COMMAND
-		DO PAUSE WITH "Press Return to Continue "
+			HB_SETENV("DOS_COMMAND", TRIM(M_COMMAND))
+			RUN ('echo; sh -c "$DOS_COMMAND"; printf "\nPress Return to Continue "; read DOS_KEY')
 		ENDIF
 	ENDDO
 
