@@ -91,12 +91,9 @@ constexpr const char* kOfferNewDatabase =
     "\n\tENDIF"
     "\n\t";
 
-// PROCEDURE <prefix>_CREA: builds an empty database of this structure from
-// the TALVENOR template, one template record per field. A type byte that is
-// no printable character (or a quote) is written as CHR(n): in a string it
-// would break the line or the string.
-// The header Talvenor read, 32 bytes a line, as hexadecimal digits; the
-// record count made 0.
+// PROCEDURE <prefix>_CREA is the dialect's block (Dialect::create_procedure);
+// these are its parts. From the header Talvenor read: the header, 32 bytes
+// a line, as hexadecimal digits, the record count made 0.
 constexpr const char* kHeaderLine = "\n\t{NEW_HEADER} = {NEW_HEADER} + \"{HEX}\"";
 // The empty memo file, made before the table; not over one that is there,
 // and erased again when the table cannot be made.
@@ -134,6 +131,9 @@ std::string empty_memo_file_head(const ProgramView& view) {
   return upper_case(view.memo_extension) == "FPT" ? "0000000800000040" : "01000000";
 }
 
+// From the template: one template record per field. A type byte that is no
+// printable character (or a quote) is written as CHR(n): in a string it
+// would break the line or the string.
 constexpr const char* kTemplateRecord =
     "\n\tAPPEND BLANK"
     "\n\tREPLACE FIELD_NAME WITH \"{FIELD}\""
