@@ -66,8 +66,8 @@ bool has_field_in_memo_file(const FieldTable& fields) {
 // another name beside a field of theirs (ProgramView::variables).
 bool names_a_variable(const ProgramView& view, std::string_view field_name) {
   const std::string name = upper_case(field_name);
-  for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"})
-    if (name == view.prefix + flag) return true;
+  for (const std::string& flag : view.flag_names)
+    if (name == flag) return true;
   for (const std::string& memvar : view.memvar_names)
     if (name == memvar) return true;
   return false;

@@ -41,12 +41,12 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
             ? choose_index_field(console, structure.fields, structure.last_row + 2,
                                  *options.target.dialect)
             : index_field_named(structure.fields, options.index_field, *options.target.dialect);
-    // What the program file and the notes see of the table, worked out once.
     // The forms and the template already beside the table, in any letter case.
     const FoundCompanions found{
         find_ignoring_case(directory, selection.names.database + ".FRM"),
         find_ignoring_case(directory, selection.names.database + ".LBL"),
         find_ignoring_case(directory, "TALVENOR.DBF")};
+    // What the program file and the notes see of the table, worked out once.
     const ProgramView view = make_program_view(selection.names, selection.found_name,
                                                structure.header, structure.fields, index_field,
                                                options.target, found);

@@ -192,6 +192,7 @@ void write_file_procedure(const GeneratorContext& ctx) {
 void write_create_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   const bool memo = ctx.view.memo_field_count != 0;
+  const std::string memo_head = empty_memo_file_head(ctx.view);
   ctx.print(ctx.dialect.create_procedure,
             {{"TEMPLATE_RECORDS", [&ctx] {
                 for (int i = 1; i <= ctx.field_count(); ++i) {
@@ -205,8 +206,8 @@ void write_create_procedure(const GeneratorContext& ctx) {
               }},
              Slot::text_with_slots("MEMO_FILE_MADE", memo ? kMemoFileMade : ""),
              Slot::text_with_slots("MEMO_FILE_UNMADE", memo ? kMemoFileUnmade : ""),
-             {"MEMO_HEADER", empty_memo_file_head(ctx.view)},
-             {"MEMO_PAD", static_cast<int>(kMemoFileHeader - empty_memo_file_head(ctx.view).size() / 2)}});
+             {"MEMO_HEADER", memo_head},
+             {"MEMO_PAD", static_cast<int>(kMemoFileHeader - memo_head.size() / 2)}});
 }
 
 void write_index_procedure(const GeneratorContext& ctx) {

@@ -116,7 +116,6 @@ constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenP
                                                    kErrorStopFunction,    kPrinterThereFunction,
                                                    kPrintoutNameFunction, nullptr};
 
-// The variables that Harbour's support routines and its memo window read.
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.
 constexpr const char* kTemplateCreateProcedure =
@@ -157,6 +156,8 @@ constexpr const char* kHeaderCreateProcedure =
     "\n\tHB_VFWRITE({NEW_FILE}, HB_HEXTOSTR({NEW_HEADER}) + CHR(26))"
     "\n\tHB_VFCLOSE({NEW_FILE})";
 
+// The variables that Harbour's support routines, its memo window and its
+// "Create New Database Shell" read.
 constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",

@@ -84,6 +84,7 @@ struct ProgramView {
 
   std::string prefix;               // of the procedures, as the dialect takes it
   std::vector<std::string> memvar_names;  // [0] is field 1's
+  std::vector<std::string> flag_names;     // the table's own flags: CUST_AFLAG, CUST_DFLAG, CUST_DONE
   std::vector<ProgramVariable> variables;  // the routines' variables, as written
   const char* index_extension = "NDX";
   const char* memo_extension = "DBT";

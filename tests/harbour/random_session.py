@@ -314,6 +314,13 @@ class Model:
     def live_in_order(self):
         return [self.records[n - 1] for n in self.ordered()]
 
+    def append(self, values):
+        """A record the program appends: these values, its memos empty."""
+        record = Record(None, self.fields, self.encoding)
+        record.values = dict(values)
+        record.memos = {f.name.upper(): "" for f in self.memo_fields}
+        self.records.append(record)
+
     def pack(self):
         self.records = [r for r in self.records if not r.deleted]
 
@@ -1017,15 +1024,16 @@ class Run:
             return
         self.expect_message("Add: the form left", "Confirm to Save New Record")
         if self.answer(reply):
-            record = Record(None, m.fields, m.encoding)
-            record.values = dict(sim.values)
-            record.memos = {f.name.upper(): "" for f in m.memo_fields}
-            m.records.append(record)
+            m.append(sim.values)
             m.at, m.bof = len(m.records), False
             self.expect_form("Add saved")
             self.check_table("after Add")
         else:
             self.expect_form("Add not saved")
+
+    def util_menu(self):
+        self.press(["U"])
+        self.expect_message("the Util menu", "MainMenu", row=23)
 
     def no_record(self, record, what, message):
         """Edit, Delete and Memo where no live record is shown: the message,
@@ -1063,8 +1071,7 @@ class Run:
             self.pause("the record the other copy holds", "Record is Locked by Other User")
             self.expect_form("after the refusal")
         elif action[0] == "import" and action[2] == "Y":
-            self.press(["U"])
-            self.expect_message("the Util menu", "MainMenu", row=23)
+            self.util_menu()
             kind = m.exports.get(action[1], ("DELIMITED",))[0]
             self.press(["I" if kind == "DELIMITED" else "S", action[1], ENTER])
             self.expect_message("Import: asked", action[1])
@@ -1147,8 +1154,7 @@ class Run:
     def do_export(self, kind, name, reply):
         m = self.model
         letter, asked = ("E", "CONFIRM TO EXPORT TO ") if kind == "DELIMITED" else ("O", "CONFIRM SDF EXPORT TO ")
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press([letter, name, ENTER])
         self.expect_message("Export: asked", asked + name)
         if self.answer(reply):
@@ -1167,8 +1173,7 @@ class Run:
         m = self.model
         kind = m.exports.get(name, ("DELIMITED",))[0]
         letter, asked = ("I", "CONFIRM TO APPEND FROM ") if kind == "DELIMITED" else ("S", "CONFIRM SDF APPEND FROM ")
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press([letter, name, ENTER])
         self.expect_message("Import: asked", asked + name)
         if self.answer(reply):
@@ -1177,14 +1182,12 @@ class Run:
                 self.expect_form("nothing imported")
                 return
             for values in m.exports[name][1]:
-                record = Record(None, m.fields, m.encoding)
-                record.values = dict(values)
+                values = dict(values)
                 if kind == "DELIMITED":     # a text value ends at a double quote in it
                     for f in m.gets:
                         if f.letter == "C" and '"' in values[f.name]:
-                            record.values[f.name] = values[f.name].split('"')[0].ljust(f.length)
-                record.memos = {f.name.upper(): "" for f in m.memo_fields}
-                m.records.append(record)
+                            values[f.name] = values[f.name].split('"')[0].ljust(f.length)
+                m.append(values)
             if m.exports[name][1]:
                 m.at, m.bof = len(m.records), False
             self.expect_form("imported")
@@ -1194,8 +1197,7 @@ class Run:
 
     def do_report(self):
         m = self.model
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press(["R"])
         self.pause("Report", "The report went to the printer")
         m.go_top()
@@ -1203,8 +1205,7 @@ class Run:
 
     def do_label(self):
         m = self.model
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press(["L"])
         self.wait("Label: the samples' question",
                   lambda rows: None if "Do you want more samples?" in "\n".join(rows) else "the question",
@@ -1235,8 +1236,7 @@ class Run:
     def do_dos(self, command):
         """The Dos service: a command run, then EXIT; the confirmations after
         it start from F."""
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press(["D"])
         self.expect_message("the Dos service", "Simple Dos Service", row=0)
         if command:
@@ -1256,8 +1256,7 @@ class Run:
         """The word processor's export: no question, the records and the
         field names beside them."""
         m = self.model
-        self.press(["U"])
-        self.expect_message("the Util menu", "MainMenu", row=23)
+        self.util_menu()
         self.press(["W", name, ENTER])
         m.go_top()
         self.expect_form("after Word")
