@@ -112,9 +112,27 @@ constexpr const char* kPrintoutNameFunction =
     "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
     "\nPARAMETER {FORM_FILE}\n"
     "\n\tRETURN LEFT({FORM_FILE}, LEN({FORM_FILE}) - 3) + IIF(ISLOWER(RIGHT({FORM_FILE}, 1)), \"prn\", \"PRN\")";
+// Every key the program reads passes here first: a character typed that the
+// table's code page has no byte for (a Unicode key with no character in the
+// code page) is not taken, in a field of the form as in the memo window, and
+// the message line says so until the next key.
+constexpr const char* kKeyFilterFunction =
+    "\nFUNCTION KEY_FILTER\t\t&& Support Routine"
+    "\nPARAMETER {KEY_CODE}\n"
+    "\n\tIF .NOT. ({KEY_LINE} == \"\")\t&&\tThe message of a refused character goes with the next key"
+    "\n\t\tRESTSCREEN(24, 0, 24, 79, {KEY_LINE})"
+    "\n\t\t{KEY_LINE} = \"\""
+    "\n\tENDIF"
+    "\n\tIF INT({KEY_CODE} / 16777216) == 67 .AND. HB_KEYCHAR({KEY_CODE}) == \"\"\t&&\tA Unicode key (0x43......) with no byte"
+    "\n\t\t{KEY_LINE} = SAVESCREEN(24, 0, 24, 79)"
+    "\n\t\tHB_DISPOUTAT(24, 0, PADC(\"This character is not in the table's code page: it cannot be stored\", 80))"
+    "\n\t\tRETURN 0"
+    "\n\tENDIF"
+    "\n\tRETURN {KEY_CODE}";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
-                                                   kPrintoutNameFunction, nullptr};
+                                                   kPrintoutNameFunction, kKeyFilterFunction,
+                                                   nullptr};
 
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.
@@ -161,7 +179,8 @@ constexpr const char* kHeaderCreateProcedure =
 constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
-    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  nullptr};
+    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
+    "KEY_LINE",       nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -426,7 +445,9 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\tQUIT"
     "\n\tENDIF"
     "\n\t{DEFAULT_ERRORS} = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
-    "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1",
+    "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
+    "\n\t{KEY_LINE} = \"\""
+    "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold",
     /* open_begin */
     "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
     /* open_end */

@@ -1,6 +1,7 @@
 """A database of every field type (C, N with 2 and with 0 decimals, D, L, M):
 the memo window left with Esc, add with an eight-digit amount into N(10,2)
-and a 2026 date, a new memo written into an empty one; then a second run
+and a 2026 date, a new memo written into an empty one (a character its code
+page cannot hold refused); then a second run
 with the database gone, made anew from the TALVENOR.DBF template."""
 
 import datetime
@@ -12,6 +13,7 @@ NAME = "LEDGER"
 INDEX = 1                      # ENTRYNO
 MENU = main_menu(memo_fields=True)
 WINDOW = RowIs(23, "REMARKS :  Ctrl+W Save  /  Esc Leave Unchanged")
+REFUSED = "This character is not in the table's code page: it cannot be stored"
 
 FIELDS = [
     ("ENTRYNO", "C", 5, 0),
@@ -43,8 +45,10 @@ ADD_STEPS = [
               (5, "UNITS       :     42"), (6, "BOOKED      : 03/15/2026"), (7, "CLEARED     : T")]),
     Step("saved", ["Y"], see=[MENU, (2, "ENTRYNO     : E0003"), (8, "REMARKS     : (memo empty)")]),
     Step("Memo on the new record: an empty window", ["M"], see=[WINDOW]),
-    Step("two lines typed, Ctrl+W", ["Hello", ENTER, "World", CTRL_W],
-         see=[MENU, (8, "REMARKS     : Hello")]),
+    Step("two lines typed, the last character one the code page cannot hold: refused",
+         ["Hello", ENTER, "World\u0152"], see=[WINDOW, (3, "World"), (24, REFUSED)]),
+    Step("Ctrl+W: saved without it", [CTRL_W], see=[MENU, (8, "REMARKS     : Hello")],
+         gone=[REFUSED]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
 NEW_DATABASE = [

@@ -4,7 +4,7 @@ UTF-8, against the stored bytes decoded by Python), Next walks them in the
 code page's own order (not the order of their bytes), Seek finds a name
 typed with its national letters, an added name typed in UTF-8 is stored as
 the code page's bytes, and a character the code page cannot hold is refused
-at its field."""
+at its field, with a message."""
 
 import dbf_header
 from harness import ENTER, Step, main_menu
@@ -12,6 +12,7 @@ from harness import ENTER, Step, main_menu
 INDEX = 1                      # NAME
 MENU = main_menu(memo_fields=False)
 FIELDS = [("NAME", "C", 16, 0), ("CITY", "C", 16, 0)]
+REFUSED = "This character is not in the table's code page: it cannot be stored"
 
 
 def build(test, encoding, language_driver, names):
@@ -37,8 +38,10 @@ def run(test, encoding, in_order, seek, typed, refused):
         Step("Add a name typed in UTF-8", ["A", typed, ENTER, "Town", ENTER],
              see=[(24, "Confirm to Save New Record"), name_row(typed)]),
         Step("saved", ["Y"], see=[MENU, name_row(typed)], gone=["Confirm"]),
-        Step("Add a name with a character the code page cannot hold", ["A", refused[0], ENTER, ENTER],
-             see=[(24, "Confirm to Save New Record"), name_row(refused[1])]),
+        Step("Add a name with a character the code page cannot hold: refused with a message",
+             ["A", refused[0]], see=[(24, REFUSED), name_row(refused[1])]),
+        Step("the next keys go on, the message gone", [ENTER, ENTER],
+             see=[(24, "Confirm to Save New Record"), name_row(refused[1])], gone=[REFUSED]),
         Step("saved", ["Y"], see=[MENU, name_row(refused[1])], gone=["Confirm"]),
         Step("Quit", ["Q"], see=["EXIT="]),
     ]

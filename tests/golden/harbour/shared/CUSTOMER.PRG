@@ -44,6 +44,8 @@ PROCEDURE CUST_START		&&	Start of Program
 	ENDIF
 	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
 	ERRORLEVEL(1)		&&	An end before the table is open: status 1
+	KEY_LINE = ""
+	HB_GTINFO(60, {|K| KEY_FILTER(K)})	&&	HB_GTI_INKEYFILTER: no character the code page cannot hold
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -884,6 +886,22 @@ FUNCTION PRINTOUT_NAME		&& Support Routine
 PARAMETER FORM_FILE
 
 	RETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), "prn", "PRN")
+
+	*******************************************************
+
+FUNCTION KEY_FILTER		&& Support Routine
+PARAMETER KEY_CODE
+
+	IF .NOT. (KEY_LINE == "")	&&	The message of a refused character goes with the next key
+		RESTSCREEN(24, 0, 24, 79, KEY_LINE)
+		KEY_LINE = ""
+	ENDIF
+	IF INT(KEY_CODE / 16777216) == 67 .AND. HB_KEYCHAR(KEY_CODE) == ""	&&	A Unicode key (0x43......) with no byte
+		KEY_LINE = SAVESCREEN(24, 0, 24, 79)
+		HB_DISPOUTAT(24, 0, PADC("This character is not in the table's code page: it cannot be stored", 80))
+		RETURN 0
+	ENDIF
+	RETURN KEY_CODE
 
 	*******************************************************
 
