@@ -188,6 +188,8 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tENDIF"
             "\n\tDEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
             "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
+            "\n\tKEY_LINE = \"\""
+            "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold"
             "\n\t");
 }
 
