@@ -120,8 +120,10 @@ void check_program(const talvenor::ProgramView& view) {
   check(view.memvar_names.size() == static_cast<std::size_t>(view.fields.count),
         "one memory variable a field");
   const std::size_t separators = count_of(text, talvenor::ProgramWriter::kSectionSeparator);
+  // A form of two pages has its _READ procedure more.
   if (view.dialect == &talvenor::kDbaseDialect && view.sharing == &talvenor::kTableAlone)
-    check(separators == kDbaseSeparators, "31 section separators in a dBASE III Plus program");
+    check(separators == kDbaseSeparators + (view.form_has_two_pages() ? 1 : 0),
+          "31 section separators in a dBASE III Plus program (32 with a form of two pages)");
   // Before each procedure and function, the C code and the two comments (and
   // in dBASE III Plus's dialect the start code, which is no procedure there).
   if (!any_name_holds(view.fields, "\n"))

@@ -171,9 +171,14 @@ std::size_t separators_of(const std::string& golden, const Dialect& dialect) {
          count_of(golden, "\r\n#pragma BEGINDUMP") + (&dialect == &kDbaseDialect ? 3 : 2);
 }
 
+// A form of two pages has its _READ procedure more.
 TEST(GoldenProgram, EachDatabaseGivesItsGoldenProgramFile) {
-  for (const GoldenCase& c : kCases)
-    expect_golden_program(c, target_of(kDbaseDialect), "tests/golden/", 31);
+  for (const GoldenCase& c : kCases) {
+    const std::string golden =
+        read_bytes(source_path(std::string("tests/golden/") + c.database_name + ".PRG"));
+    expect_golden_program(c, target_of(kDbaseDialect), "tests/golden/",
+                          separators_of(golden, kDbaseDialect));
+  }
 }
 
 // In Harbour's dialect the start code is a procedure too, databases with
@@ -241,7 +246,7 @@ std::vector<std::string> variables_made(const std::string& line) {
 // A table's own variable: its flags, or a field's (the database name, _
 // and the field's number).
 bool table_own(const std::string& name) {
-  for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"})
+  for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE", "_PAGE"})
     if (name.size() > std::strlen(flag) &&
         name.compare(name.size() - std::strlen(flag), std::string::npos, flag) == 0)
       return true;

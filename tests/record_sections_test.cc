@@ -70,11 +70,18 @@ using testing::make_fields;
   "\n\t@ 20,40 SAY \"F39         :\""  \
   "\n\t@ 21,40 SAY \"F40         :\""
 #define LABELS_41_TO_45 \
-  "\n\t@  2,40 SAY \"F41         :\""  \
-  "\n\t@  3,40 SAY \"F42         :\""  \
-  "\n\t@  4,40 SAY \"F43         :\""  \
-  "\n\t@  5,40 SAY \"F44         :\""  \
-  "\n\t@  6,40 SAY \"F45         :\""
+  "\n\t@  2, 1 SAY \"F41         :\""  \
+  "\n\t@  3, 1 SAY \"F42         :\""  \
+  "\n\t@  4, 1 SAY \"F43         :\""  \
+  "\n\t@  5, 1 SAY \"F44         :\""  \
+  "\n\t@  6, 1 SAY \"F45         :\""
+
+// Lines inside a page's branch of the IF: one tab further in.
+std::string one_tab_in(std::string lines) {
+  for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 2))
+    lines.insert(at + 1, "\t");
+  return lines;
+}
 
 TEST(RecordSections, ScreenProcedureLabelsEveryFieldOnTheForm) {
   struct Case {
@@ -100,9 +107,16 @@ TEST(RecordSections, ScreenProcedureLabelsEveryFieldOnTheForm) {
        SCRN_HEAD LABELS_1_TO_20},
       {"21st field opens the second column", make_character_fields(21),
        SCRN_HEAD LABELS_1_TO_20 LABEL_21},
-      // Fields 41 to 45 land again on the places of 21 to 25, after them.
-      {"45 fields", make_character_fields(45),
-       SCRN_HEAD LABELS_1_TO_20 LABEL_21 LABELS_22_TO_40 LABELS_41_TO_45},
+      {"40 fields, one page", make_character_fields(40),
+       SCRN_HEAD LABELS_1_TO_20 LABEL_21 LABELS_22_TO_40},
+      // Fields 41 to 45 on the second page, in the places of 1 to 5.
+      {"45 fields, two pages", make_character_fields(45),
+       SCRN_HEAD
+       "\n\t@ 22,03 SAY \" Page \" + STR(CUST_PAGE, 1) + \" of 2 : P for Page \" + STR(3 - CUST_PAGE, 1) + \" \""
+       "\n\tIF CUST_PAGE = 1\t\t&&\tThe form's first page: fields 1 to 40" +
+           one_tab_in(LABELS_1_TO_20 LABEL_21 LABELS_22_TO_40) +
+           "\n\tELSE\t\t\t&&\tIts second page: fields 41 to 45" + one_tab_in(LABELS_41_TO_45) +
+           "\n\tENDIF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -300,9 +314,15 @@ TEST(RecordSections, SeekProcedureGetsTheKeyAtTheIndexFieldsValuePosition) {
        SEEK_AFTER_GET
        "\n\tSEEK CUSTOME_25"
        SEEK_TAIL},
-      {"field 43 of 45, on the place of field 23", make_character_fields(45), 43,
-       SEEK_HEAD
-       "\n\t@  4,55 GET CUSTOME_43\t&&Get Key Field"
+      {"field 43 of 45, on the second page in the place of field 3", make_character_fields(45), 43,
+       "\n\n\t*******************************************************\n"
+       "\nPROCEDURE CUST_SEEK\t\t&& Index Find Routine"
+       "\n\tCUST_PAGE = 2\t\t&&\tThe key's page of the form"
+       "\n\tDO CUST_SCRN"
+       "\n\tDO CUST_BLNK"
+       "\n\tDO CUST_GET\t\t&&See Next Line"
+       "\n\tCLEAR GETS\t\t&&Display Blank Fields"
+       "\n\t@  4,15 GET CUSTOME_43\t&&Get Key Field"
        SEEK_AFTER_GET
        "\n\tSEEK CUSTOME_43"
        SEEK_TAIL},

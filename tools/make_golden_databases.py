@@ -78,7 +78,7 @@ DATABASES["ALLTYPES"] = [
     ("CATEGORY",   "C",   8, 0),   # 38
     ("MARGIN",     "N",   5, 3),   # 39
     ("BUYER",      "C",  20, 0),   # 40: last field of the form's 40 positions
-    ("REGION",     "C",   3, 0),   # 41: back on the position of field 21
+    ("REGION",     "C",   3, 0),   # 41: the first field of the form's second page
     ("LEADDAYS",   "N",   3, 0),   # 42
     ("REORDERED",  "D",   8, 0),   # 43
     ("STOCKED",    "L",   1, 0),   # 44

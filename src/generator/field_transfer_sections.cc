@@ -1,5 +1,6 @@
 #include "generator/field_transfer_sections.h"
 
+#include "generator/form_pages.h"
 #include "generator/record_lock.h"
 
 namespace talvenor {
@@ -106,17 +107,22 @@ Slot each_field(const GeneratorContext& ctx, LineOf line) {
           }};
 }
 
+// The line of field i in _GET or _SAY.
+const char* form_line(const GeneratorContext& ctx, const FormProcedure& p, int i) {
+  if (ctx.type(i).memo) return ctx.view.memo_window() ? p.memo_window_line : p.memo_line;
+  const bool picture = ctx.type(i).picture != nullptr;
+  switch (ctx.view.access(i)) {
+    case FieldAccess::kUnread: return kUnreadLine;
+    case FieldAccess::kShown: return picture ? p.shown_picture_line : p.shown_plain_line;
+    case FieldAccess::kEdited: break;
+  }
+  return picture ? p.picture_line : p.plain_line;
+}
+
 void write_form_procedure(const GeneratorContext& ctx, const FormProcedure& p) {
   ctx.separator();
-  ctx.print(p.procedure, {each_field(ctx, [&ctx, &p](int i) {
-              if (ctx.type(i).memo) return ctx.view.memo_window() ? p.memo_window_line : p.memo_line;
-              const bool picture = ctx.type(i).picture != nullptr;
-              switch (ctx.view.access(i)) {
-                case FieldAccess::kUnread: return kUnreadLine;
-                case FieldAccess::kShown: return picture ? p.shown_picture_line : p.shown_plain_line;
-                case FieldAccess::kEdited: break;
-              }
-              return picture ? p.picture_line : p.plain_line;
+  ctx.print(p.procedure, {lines_of_each_page(ctx, "LINES", [&ctx, &p](int i) {
+              ctx.print(form_line(ctx, p, i), ctx.field_slots(i));
             })});
 }
 

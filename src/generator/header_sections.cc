@@ -48,6 +48,7 @@ constexpr const char* kDeclarationsSection =
     "\n\t{OK} = .T.\t\t&&\tGlobal Confirm Variable"
     "\n\t{MAIN_SEL} = \" \"\t\t&&\tGlobal Menu Variable"
     "{ADD_FLAG}"
+    "{PAGE_FLAG}"
     "\n\t{P}_DFLAG = .F.\t&&\tDelete Flag{SHARING_VARIABLES}\n"
     "{FIELD_VARIABLES}"
     "\n\n*\tProgrammer area SELECT"
@@ -61,6 +62,8 @@ constexpr const char* kDeclarationsSection =
     "\n";
 constexpr const char* kAddFlag =
     "\n\t{P}_AFLAG = .F.\t&&\tAdd Flag";
+constexpr const char* kPageFlag =
+    "\n\t{P}_PAGE = 1\t\t&&\tThe Form's Page Shown";
 
 // The memory variable of a field with its starting value; a field whose type
 // has no starting value in the dialect gets no line. (Where the dialect
@@ -95,6 +98,7 @@ void write_declarations_section(const GeneratorContext& ctx) {
              Slot::text_with_slots("TABLE_SETTINGS", ctx.dialect.table_settings),
              Slot::text_with_slots("START_CHECKS", ctx.dialect.start_checks),
              Slot::text_with_slots("ADD_FLAG", ctx.view.memo_field_count != 0 ? kAddFlag : ""),
+             Slot::text_with_slots("PAGE_FLAG", ctx.view.form_has_two_pages() ? kPageFlag : ""),
              {"FIELD_VARIABLES", [&ctx] {
                 for (int i = 1; i <= ctx.field_count(); ++i)
                   if (ctx.declaration(i) != nullptr) ctx.print(kFieldVariable, ctx.field_slots(i));

@@ -26,7 +26,7 @@ constexpr const char* kMainProcedure =
     "\n"
     "\n\t\t{MENU_OPTION} = \"| Quit | Add | Edit | Delete | Seek | Top \""
     "\n\t\t{MENU_OPTION} = {MENU_OPTION} + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
-    "\n\t\t{MENU_SEL} = \"QAEDSTNBLU{MEMO_LETTER}\""
+    "\n\t\t{MENU_SEL} = \"QAEDSTNBLU{MEMO_LETTER}{PAGE_LETTER}\""
     "\n"
     "\n\t\tDO MENU_BAR WITH {MENU_OPTION} , {MENU_SEL}"
     "\n"
@@ -58,6 +58,10 @@ constexpr MenuCase kMainMenuCases[] = {
 // The form shows a memo's first line only; its text is read and changed in
 // a window from the Memo case.
 constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
+// A form of two pages turns to its other page with P, a letter the menu
+// line has no room for: the form's frame names it.
+constexpr MenuCase kPageMenuCase = {
+    "P", "\n\t\t\t\t{P}_PAGE = 3 - {P}_PAGE\t&&\tThe form's other page\n\t\t\t\tDO {P}_SCRN"};
 
 // PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and
 // its index. A missing database file may be created anew, empty; a missing
@@ -169,12 +173,15 @@ void write_menu_case(const GeneratorContext& ctx, const MenuCase& c) {
 
 void write_main_procedure(const GeneratorContext& ctx) {
   const bool memo = ctx.view.memo_window();
+  const bool pages = ctx.view.form_has_two_pages();
   ctx.separator();
   ctx.print(kMainProcedure, {{"MEMO_OPTION", memo ? "Memo " : ""},
                              {"MEMO_LETTER", memo ? "M" : ""},
-                             {"CASES", [&ctx, memo] {
+                             {"PAGE_LETTER", pages ? kPageMenuCase.letter : ""},
+                             {"CASES", [&ctx, memo, pages] {
                                 for (const MenuCase& c : kMainMenuCases) write_menu_case(ctx, c);
                                 if (memo) write_menu_case(ctx, kMemoMenuCase);
+                                if (pages) write_menu_case(ctx, kPageMenuCase);
                               }}});
 }
 

@@ -23,7 +23,8 @@ class StringSink : public OutputSink {
 };
 
 // The output stream of the generator: text as it stands, and the separator
-// that opens every section after the first.
+// that opens every section after the first. Within an Indented scope every
+// line begun gets one tab more (the lines of a block inside an IF).
 class ProgramWriter {
  public:
   static constexpr const char* kSectionSeparator =
@@ -31,11 +32,31 @@ class ProgramWriter {
 
   explicit ProgramWriter(OutputSink& sink) : sink_(sink) {}
 
-  void write(std::string_view text) { sink_.write(text); }
+  void write(std::string_view text) {
+    if (indent_ == 0) return sink_.write(text);
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n')) {
+      sink_.write(text.substr(0, at + 1));
+      sink_.write(std::string(indent_, '\t'));
+      text.remove_prefix(at + 1);
+    }
+    sink_.write(text);
+  }
   void separator() { write(kSectionSeparator); }
+
+  class Indented {
+   public:
+    explicit Indented(ProgramWriter& out) : out_(out) { ++out_.indent_; }
+    ~Indented() { --out_.indent_; }
+    Indented(const Indented&) = delete;
+    Indented& operator=(const Indented&) = delete;
+
+   private:
+    ProgramWriter& out_;
+  };
 
  private:
   OutputSink& sink_;
+  int indent_ = 0;
 };
 
 }  // namespace talvenor

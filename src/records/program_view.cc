@@ -145,6 +145,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   view.prefix = procedure_prefix(dialect, names.prefix);
   view.memvar_names = make_memvar_names(names.database, view.fields.count);
   for (const char* flag : {"_AFLAG", "_DFLAG", "_DONE"}) view.flag_names.push_back(view.prefix + flag);
+  if (view.form_has_two_pages()) view.flag_names.push_back(view.prefix + "_PAGE");
   std::vector<std::string> own_names = view.memvar_names;
   own_names.insert(own_names.end(), view.flag_names.begin(), view.flag_names.end());
   view.variables = program_variable_names(dialect.own_variables, view.fields, own_names);

@@ -84,7 +84,7 @@ struct ProgramView {
 
   std::string prefix;               // of the procedures, as the dialect takes it
   std::vector<std::string> memvar_names;  // [0] is field 1's
-  std::vector<std::string> flag_names;     // the table's own flags: CUST_AFLAG, CUST_DFLAG, CUST_DONE
+  std::vector<std::string> flag_names;     // the table's own flags: CUST_AFLAG, CUST_DFLAG, CUST_DONE (and CUST_PAGE)
   std::vector<ProgramVariable> variables;  // the routines' variables, as written
   const char* index_extension = "NDX";
   const char* memo_extension = "DBT";
@@ -104,6 +104,9 @@ struct ProgramView {
   bool transferred(int i) const { return !type(i).memo && access(i) == FieldAccess::kEdited; }
   // The memo fields are shown in a window from the Memo menu entry.
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
+  // The form holds 40 fields; those after them are on its second page.
+  static constexpr int kFieldsOnAFormPage = 40;
+  bool form_has_two_pages() const { return field_count() > kFieldsOnAFormPage; }
 };
 
 // The files beside the table that Talvenor writes only where none is, as

@@ -50,6 +50,7 @@ class Field:
         self.number, self.name, self.letter = number, name, letter
         self.length, self.decimals, self.offset = length, decimals, offset
         self.var = self.row = self.col = self.picture = None
+        self.page = 1                # of the form's pages
 
     def __repr__(self):
         return "%s %s(%d,%d)" % (self.name, self.letter, self.length, self.decimals)
@@ -204,6 +205,7 @@ class Record:
 class Place:
     def __init__(self):
         self.at, self.bof, self.ok, self.deleted_in_run = None, False, True, False
+        self.page = 1
 
 
 class Model:
@@ -230,6 +232,7 @@ class Model:
                               lambda self, v: setattr(self.place, "deleted_in_run", v))
 
     def start_run(self):
+        self.place.page = 1
         self.place.deleted_in_run = False
         self.place.ok = True
         self.place.at = self.top()
@@ -329,7 +332,7 @@ class Model:
         out = bytearray(record.raw if record.raw is not None else b" " * self.table.record_length)
         out[0:1] = b"*" if record.deleted else b" "
         for f in self.gets:
-            if record.raw is not None and self.written_blank(record, f):
+            if record.raw is not None and f.name not in record.typed and self.written_blank(record, f):
                 out[f.offset:f.offset + f.length] = ("%.*f" % (f.decimals, 0)).rjust(f.length).encode()
                 continue
             if not typable(f):
@@ -361,13 +364,36 @@ class GetForm:
     next; N cleared by its first digit, '.' to the decimals, letters refused;
     D digits over MM/DD/YYYY, a date that is no date kept until mended; L Y
     or N. Enter, Down and Up move, PgDn and Ctrl+W end it, Esc ends it and
-    forgets the field it is in."""
+    forgets the field it is in. A form of two pages is read a page at a
+    time from the first: leaving the first page (past its last field, PgDn)
+    goes on to the second, PgUp there back to the first; Esc and Ctrl+W end
+    the form on either, as do PgUp on the first and leaving the second."""
 
-    def __init__(self, gets, values, start=0):
+    def __init__(self, gets, values):
         self.gets, self.values = gets, dict(values)
-        self.at = start
+        self.second = second_page_start(gets)
+        self.page = 1
+        self.at = 0
         self.done = False
         self.enter()
+
+    def page_range(self):
+        if self.second is None:
+            return 0, len(self.gets)
+        return (0, self.second) if self.page == 1 else (self.second, len(self.gets))
+
+    def read_ends(self, key):
+        """The page's READ ended by `key` (ENTER: past its last field)."""
+        if self.second is None or key is CTRL_W or (key is PGUP and self.page == 1):
+            self.done = True
+        elif key is PGUP:
+            self.page, self.at = 1, 0
+            self.enter()
+        elif self.page == 1:
+            self.page, self.at = 2, self.second
+            self.enter()
+        else:
+            self.done = True
 
     def enter(self):
         f = self.gets[self.at]
@@ -415,9 +441,10 @@ class GetForm:
                 return None, False
         return text in ("Y", "T"), True
 
-    def leave(self, to):
-        """Assigns the field and goes to GET `to` (len: the end); a date
-        that is no date stays, from its first place."""
+    def leave(self, to, ending=None):
+        """Assigns the field and goes to GET `to` (past the page's last:
+        its READ ends), or ends the READ with the key `ending`; a date that
+        is no date stays, from its first place."""
         value, valid = self.value()
         if not valid:
             self.pos = 0
@@ -425,10 +452,11 @@ class GetForm:
         f = self.gets[self.at]
         if self.changed:
             self.values[f.name] = value
-        if to >= len(self.gets):
-            self.done = True
+        first, end = self.page_range()
+        if ending is not None or to >= end:
+            self.read_ends(ending or ENTER)
             return True
-        self.at = max(to, 0)
+        self.at = max(to, first)
         self.enter()
         return True
 
@@ -479,12 +507,13 @@ class GetForm:
                 self.type(char)
             return
         f = self.gets[self.at]
+        first, end = self.page_range()
         if key is ENTER or key is DOWN:
-            self.leave(self.at + 1) if self.at + 1 < len(self.gets) or key is ENTER else None
+            self.leave(self.at + 1) if self.at + 1 < end or key is ENTER else None
         elif key is UP:
-            self.leave(self.at - 1) if self.at > 0 else None
+            self.leave(self.at - 1) if self.at > first else None
         elif key is PGDN or key is PGUP or key is CTRL_W:
-            self.leave(len(self.gets))
+            self.leave(self.at, ending=key)
         elif key is ESC:
             self.done = True
         elif key is CTRL_Y:
@@ -556,11 +585,37 @@ def _encodes(char, encoding):
         return False
 
 
+def second_page_start(gets):
+    """Where the GETs of the form's second page begin; None: one page."""
+    return next((n for n, f in enumerate(gets) if f.page == 2), None)
+
+
 def form_keys(rng, gets, encoding, key_name=None):
     """The keys of one form: for some fields a value typed, then how the
-    form is left."""
+    form is left (on a form of two pages, PgDn and PgUp may turn the page
+    and the form go on)."""
     keys = []
     at = 0
+    second = second_page_start(gets)
+    for turn in range(4):
+        at = form_page_keys(rng, gets, encoding, key_name, keys, at, second)
+        if at >= len(gets):
+            return keys
+        ending = rng.choice([PGDN, CTRL_W, ESC, ESC, PGDN, PGUP] if turn < 3 else [CTRL_W, ESC])
+        keys.append(ending)
+        if second is None or ending in (CTRL_W, ESC):
+            return keys
+        if ending is PGDN and at < second:
+            at = second
+        elif ending is PGUP and at >= second:
+            at = 0
+        else:
+            return keys
+    return keys
+
+
+def form_page_keys(rng, gets, encoding, key_name, keys, at, second):
+    """Keys for some fields from GET `at` on; where the form then is."""
     while at < len(gets) and rng.random() < 0.85:
         f = gets[at]
         move = rng.random()
@@ -568,7 +623,7 @@ def form_keys(rng, gets, encoding, key_name=None):
             keys.append(ENTER)
             at += 1
             continue
-        if move < 0.5 and at > 0:
+        if move < 0.5 and at > 0 and at != second:
             keys.append(UP)
             at -= 1
             continue
@@ -605,9 +660,7 @@ def form_keys(rng, gets, encoding, key_name=None):
             if not full:
                 keys.append(ENTER)
             at += 1
-    if at < len(gets):
-        keys.append(rng.choice([PGDN, CTRL_W, ESC, ESC, PGDN, PGUP]))
-    return keys
+    return at
 
 
 def make_session(seed, structure, steps, copies=1):
@@ -637,6 +690,8 @@ def one_copy_session(rng, structure, steps):
              ("quit", 2), ("kill", 2), ("report", 1), ("label", 1), ("dos", 1)]
     if memos:
         kinds.append(("memo", 3))
+    if second_page_start(gets) is not None:
+        kinds.append(("page", 3))
     if structure["transfers"]:
         kinds += [("export", 2), ("import", 2), ("word", 1)]
     names = [k for k, _ in kinds]
@@ -707,15 +762,19 @@ def program_structure(test, table):
                 for var, field in re.findall(r"^\s*(\w+)\s+=\s+\w+->(\w+)", vin_block, re.M)}
     by_name = {f.name.upper()[:10]: f for f in table.fields}
     drawn = {}
-    for row, col, what, var, picture in re.findall(
-            r'^\s*@\s*(\d+),\s*(\d+) (GET|SAY) (\w+)(?:\s+PICTURE "([^"]*)")?', get_block, re.M):
-        place = (int(row), int(col))
-        drawn[place] = drawn.get(place, 0) + 1
-        if what == "GET":
-            f = by_name[field_of[var][:10]]
-            f.var, f.row, f.col, f.picture = var, place[0], place[1], picture
+    page = 1
+    for line in get_block.split("\n"):
+        if re.match(r"\s*ELSE\b.*second page", line):
+            page = 2
+        for row, col, what, var, picture in re.findall(
+                r'^\s*@\s*(\d+),\s*(\d+) (GET|SAY) (\w+)(?:\s+PICTURE "([^"]*)")?', line):
+            place = (page, int(row), int(col))
+            drawn[place] = drawn.get(place, 0) + 1
+            if what == "GET":
+                f = by_name[field_of[var][:10]]
+                f.var, f.page, f.row, f.col, f.picture = var, page, place[1], place[2], picture
     for f in table.fields:
-        f.seen = f.var is not None and drawn[(f.row, f.col)] == 1    # no other drawn over it
+        f.seen = f.var is not None and drawn[(f.page, f.row, f.col)] == 1    # no other drawn over it
     return prefix
 
 
@@ -774,9 +833,13 @@ class Run:
     def form_problem(self, rows):
         if rows[23].strip() != self.menu.text.strip() or rows[24].strip():
             return "the menu, waiting, expected on rows 23 and 24 (row 24: %r)" % rows[24].strip()
+        if second_page_start(self.model.gets) is not None:
+            legend = " Page %d of 2 : P for Page %d " % (self.model.place.page, 3 - self.model.place.page)
+            if legend not in rows[22]:
+                return "the frame's legend %r expected on row 22" % legend
         values = self.model.shown_values()
         for f in self.model.gets:
-            if not typable(f) or not f.seen:
+            if not typable(f) or not f.seen or f.page != self.model.place.page:
                 continue
             expected = shown(f, values[f.name])
             got = rows[f.row][f.col:f.col + len(expected)]
@@ -908,6 +971,11 @@ class Run:
         self.end(0)
 
     # The actions.
+    def do_page(self):
+        self.press(["P"])
+        self.model.place.page = 3 - self.model.place.page
+        self.expect_form("the form's other page")
+
     def do_nav(self, letter):
         m = self.model
         self.press([letter])
@@ -974,6 +1042,7 @@ class Run:
                 digits = "".join(c for c in typed[0] if c.isdigit() or c == ".") or "0"
                 value = decimal.Decimal(0) if esc else decimal.Decimal(digits)
         self.press(["S"])
+        m.place.page = key.page
         self.expect_message("Seek: the key's field", "", row=24)
         self.press(keys)
         found = [n for n in m.ordered() if m.key_of(n) == self.key_tuple(value)]
@@ -1010,6 +1079,7 @@ class Run:
         if not sim.done:
             raise AssertionError("the session's form does not end: %r" % keys)
         self.press(keys)
+        self.model.place.page = sim.page
         if keys and keys[-1] is ESC:
             self.pause("the form left with Esc", "Nothing was saved")
             return None
