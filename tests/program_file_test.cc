@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "console/console.h"
@@ -31,12 +33,16 @@ struct LoggedRun {
   LogDisplay display{out};
   Console console{keys, display};
   int status = 0;
+  ProgramFileOutcome outcome;
+  std::string stop_message;
 
-  void generate(const TempDir& dir, const std::string& name, const FieldTable& fields) {
+  void generate(const TempDir& dir, const std::string& name, const FieldTable& fields,
+                const ProgramFileOptions& options = {}) {
     try {
-      generate_program_file(console, dir.path(), testing::view_of(name, fields, 1));
+      outcome = generate_program_file(console, dir.path(), testing::view_of(name, fields, 1), options);
     } catch (const ProgramStop& stop) {
       status = stop.status;
+      stop_message = stop.message;
     }
     console.finish();
   }
@@ -48,10 +54,13 @@ const std::string kPrepared = "\n\n\t\tTalvenor Preparing  => SHOP.PRG ";
 const std::string kCompleted = kPrepared + "\n\n\t\tTalvenor Complete   => SHOP.PRG \n";
 const std::string kNotOpened = "\n\t\tTarget SHOP.PRG Did Not Open Correctly\n";
 
-// SHOP.PRG as the generator writes it for kFields.
-std::string shop_program() {
-  return testing::dos_text(testing::generated("SHOP", kFields, 1, write_program));
+// SHOP.PRG as the generator writes it for kFields (or `fields`).
+std::string shop_program(const FieldTable& fields = kFields) {
+  return testing::dos_text(testing::generated("SHOP", fields, 1, write_program));
 }
+
+// The record of the text Talvenor wrote, beside the program.
+const std::string kRecord = ".SHOP.PRG.talvenor";
 
 // Every name in the directory, hidden ones (a temporary) included.
 std::set<std::string> entries(const TempDir& dir) {
@@ -88,9 +97,8 @@ void become_an_ordinary_user() {
   if (setgid(65534) != 0 || setuid(65534) != 0) _exit(98);
 }
 
-TEST(ProgramFile, IsWrittenInDosTextFormAndAnnounced) {
+TEST(ProgramFile, IsWrittenInDosTextFormAndAnnouncedWithTheRecordOfItsText) {
   TempDir dir;
-  dir.write("SHOP.PRG", std::string(100000, 'x'));  // replaced without a question
   LoggedRun run;
   run.generate(dir, "SHOP", kFields);
   EXPECT_EQ(run.status, 0);
@@ -101,7 +109,35 @@ TEST(ProgramFile, IsWrittenInDosTextFormAndAnnounced) {
   EXPECT_EQ(file, shop_program());
   EXPECT_EQ(file.substr(0, 3), "\r\n*");
   EXPECT_EQ(file.substr(file.size() - 14), " source code\r\n");
-  EXPECT_EQ(entries(dir), std::set<std::string>{"SHOP.PRG"});  // no temporary left
+  EXPECT_EQ(dir.read(kRecord), file);
+  EXPECT_TRUE(run.outcome.lines.empty());
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"SHOP.PRG", kRecord}));  // no temporary left
+}
+
+// A program Talvenor did not write (or wrote before it kept a record) is
+// kept as NAME.BAK and replaced; one it would write as it is stays as it
+// is, with no backup.
+TEST(ProgramFile, AProgramWithNoRecordIsKeptAsTheBackupAndReplaced) {
+  TempDir dir;
+  const std::string theirs(100000, 'x');
+  dir.write("SHOP.PRG", theirs);
+  LoggedRun run;
+  run.generate(dir, "SHOP", kFields);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(dir.read("SHOP.PRG"), shop_program());
+  EXPECT_EQ(dir.read("SHOP.BAK"), theirs);
+  EXPECT_EQ(run.outcome.lines,
+            std::vector<std::string>{
+                "SHOP.PRG has no record of the text Talvenor wrote (.SHOP.PRG.talvenor), so no change "
+                "of yours could be told apart: the file as it was is SHOP.BAK, and the new program "
+                "replaces it"});
+
+  LoggedRun again;
+  again.generate(dir, "SHOP", kFields);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_TRUE(again.outcome.lines.empty());
+  EXPECT_EQ(dir.read("SHOP.PRG"), shop_program());
+  EXPECT_EQ(dir.read("SHOP.BAK"), theirs);  // not this run's: nothing of the user's was replaced
 }
 
 TEST(ProgramFile, ATargetThatCannotBeOpenedEndsWithStatusOneAndNoPreparing) {
@@ -128,9 +164,11 @@ TEST(ProgramFile, AFailedWriteIsReportedAndNeverCalledComplete) {
   EXPECT_EQ(entries(dir), std::set<std::string>{"SHOP.PRG"});
 }
 
+// The backup is written whole first; the program fails: each file is whole,
+// old or new.
 TEST(ProgramFile, AFailureInTheMiddleOfTheFileKeepsThePreviousProgramWhole) {
   TempDir dir;
-  const std::string previous(100000, 'p');
+  const std::string previous(1000, 'p');
   dir.write("SHOP.PRG", previous);
   ASSERT_EQ(chmod(dir.file("SHOP.PRG").c_str(), 0640), 0);
   const rlim_t limit = 4096;  // well inside the program text
@@ -143,10 +181,12 @@ TEST(ProgramFile, AFailureInTheMiddleOfTheFileKeepsThePreviousProgramWhole) {
   EXPECT_EQ(child.status, 1);
   EXPECT_EQ(child.out, kPrepared + "\n\t\tTarget SHOP.PRG Was Not Written Completely: File too large\n");
   EXPECT_EQ(dir.read("SHOP.PRG"), previous);
+  EXPECT_EQ(dir.read("SHOP.BAK"), previous);
   EXPECT_EQ(permission_bits(dir.file("SHOP.PRG")), 0640u);
-  EXPECT_EQ(entries(dir), std::set<std::string>{"SHOP.PRG"});
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"SHOP.PRG", "SHOP.BAK"}));
 }
 
+// The backup and the record, made anew, hold the program's text with its bits.
 TEST(ProgramFile, TheReplacementKeepsThePreviousPermissionBits) {
   for (mode_t mode : {0640, 0604, 0755, 0600, 0666}) {
     TempDir dir;
@@ -156,7 +196,8 @@ TEST(ProgramFile, TheReplacementKeepsThePreviousPermissionBits) {
     run.generate(dir, "SHOP", kFields);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(dir.read("SHOP.PRG"), shop_program());
-    EXPECT_EQ(permission_bits(dir.file("SHOP.PRG")), mode) << std::oct << mode;
+    for (const char* name : {"SHOP.PRG", "SHOP.BAK", ".SHOP.PRG.talvenor"})
+      EXPECT_EQ(permission_bits(dir.file(name)), mode) << name << " " << std::oct << mode;
   }
 }
 
@@ -182,7 +223,8 @@ TEST(ProgramFile, ALinkToAFileIsWrittenThroughAndStaysALink) {
   EXPECT_EQ(run.out.output(), kCompleted);
   EXPECT_EQ(std::filesystem::read_symlink(dir.file("SHOP.PRG")), "REAL.TXT");
   EXPECT_EQ(dir.read("REAL.TXT"), shop_program());
-  EXPECT_EQ(entries(dir), (std::set<std::string>{"REAL.TXT", "SHOP.PRG"}));
+  EXPECT_EQ(dir.read("SHOP.BAK"), "old");
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"REAL.TXT", "SHOP.PRG", "SHOP.BAK", kRecord}));
 }
 
 TEST(ProgramFile, TemporariesLeftByAKilledRunDoNotStopALaterOne) {
@@ -195,30 +237,46 @@ TEST(ProgramFile, TemporariesLeftByAKilledRunDoNotStopALaterOne) {
   EXPECT_EQ(dir.read("SHOP.PRG"), shop_program());
   std::set<std::string> expected = stale;  // not this run's to remove
   expected.insert("SHOP.PRG");
+  expected.insert(kRecord);
   EXPECT_EQ(entries(dir), expected);
 }
 
 // A directory that takes no new entry: a writable program file there is
-// written in place; with none there, or a read-only one, it cannot be opened.
+// written in place, when its backup and record are there to be written in
+// place too; without a backup it is not replaced; with no program there, or
+// a read-only one, nothing is written.
 TEST(ProgramFile, InAReadOnlyDirectoryAWritableFileIsWrittenInPlace) {
+  const std::string kNotKept =
+      "\n\t\tSHOP.PRG Cannot Be Kept As SHOP.BAK: Permission denied\n";
   struct Case {
     const char* what;
     bool previous;       // SHOP.PRG is there before the run
+    bool companions;     // with SHOP.BAK and the record, writable
     mode_t file_mode;    // its permission bits
     int status;
     std::string log;
     bool replaced;       // SHOP.PRG holds the new program afterwards
   };
   const Case cases[] = {
-      {"writable file", true, 0666, 0, kCompleted, true},
-      {"no file", false, 0, 1, kNotOpened, false},
-      {"read-only file", true, 0444, 1, kNotOpened, false},
+      {"writable file, its backup and record there", true, true, 0666, 0, kCompleted, true},
+      {"writable file, no backup can be made", true, false, 0666, 1, kNotKept, false},
+      {"no file", false, false, 0, 1, kNotOpened, false},
+      {"read-only file, its backup and record there", true, true, 0444, 1, kNotOpened, false},
   };
   for (const Case& c : cases) {
     TempDir dir;
+    std::set<std::string> names;
     if (c.previous) {
       dir.write("SHOP.PRG", "old");
       ASSERT_EQ(chmod(dir.file("SHOP.PRG").c_str(), c.file_mode), 0);
+      names.insert("SHOP.PRG");
+    }
+    if (c.companions) {
+      for (const std::string& name : {std::string("SHOP.BAK"), kRecord}) {
+        dir.write(name, "old");
+        ASSERT_EQ(chmod(dir.file(name).c_str(), 0666), 0);
+        names.insert(name);
+      }
     }
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
     testing::ChildOutcome child = generate_in_child(dir, become_an_ordinary_user);
@@ -228,8 +286,10 @@ TEST(ProgramFile, InAReadOnlyDirectoryAWritableFileIsWrittenInPlace) {
     if (c.previous) {
       EXPECT_EQ(dir.read("SHOP.PRG"), c.replaced ? shop_program() : "old") << c.what;
     }
-    EXPECT_EQ(entries(dir), c.previous ? std::set<std::string>{"SHOP.PRG"} : std::set<std::string>{})
-        << c.what;
+    if (c.replaced) {
+      EXPECT_EQ(dir.read(kRecord), shop_program()) << c.what;
+    }
+    EXPECT_EQ(entries(dir), names) << c.what;
   }
 }
 
@@ -242,7 +302,124 @@ TEST(ProgramFile, AReadOnlyFileInAWritableDirectoryIsNotReplaced) {
   EXPECT_EQ(child.status, 1);
   EXPECT_EQ(child.out, kNotOpened);
   EXPECT_EQ(dir.read("SHOP.PRG"), "old");
-  EXPECT_EQ(entries(dir), std::set<std::string>{"SHOP.PRG"});
+  EXPECT_EQ(dir.read("SHOP.BAK"), "old");  // kept before the program was opened
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"SHOP.PRG", "SHOP.BAK"}));
+}
+
+// The table later: NAME widened, a field more.
+const FieldTable kLaterFields =
+    testing::make_fields({{"NAME", 'C', 30, 0}, {"NOTES", 'M', 10, 0}, {"CITY", 'C', 15, 0}});
+
+std::string replaced_once(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A user's edits: a message changed, a procedure of their own, a line removed.
+std::string edited(const std::string& program) {
+  std::string text = replaced_once(program, "\"Nothing was saved\"", "\"Nichts wurde gespeichert\"");
+  text = replaced_once(text, "\r\nPROCEDURE SPARE",
+                       "\r\nPROCEDURE MY_CHECK\t\t&& mine\r\n\tRETURN\r\n\r\nPROCEDURE SPARE");
+  return replaced_once(text, "\tSET BELL     OFF\r\n", "");
+}
+
+// The program generated for `before`, then what a run for `after` makes of it.
+struct Regeneration {
+  TempDir dir;
+  LoggedRun run;
+  Regeneration(const std::function<std::string(const std::string&)>& edit, const FieldTable& after,
+               const ProgramFileOptions& options = {}) {
+    LoggedRun first;
+    first.generate(dir, "SHOP", kFields);
+    dir.write("SHOP.PRG", edit(dir.read("SHOP.PRG")));
+    run.generate(dir, "SHOP", after, options);
+  }
+};
+
+TEST(ProgramFile, TheUsersChangesAreCarriedIntoTheProgramOfTheChangedTable) {
+  Regeneration r(edited, kLaterFields);
+  EXPECT_EQ(r.run.status, 0);
+  EXPECT_FALSE(r.run.outcome.conflicts);
+  EXPECT_EQ(r.run.outcome.lines,
+            std::vector<std::string>{"SHOP.PRG: your changes are carried into the new program (a "
+                                     "three-way merge); the file as it was is SHOP.BAK"});
+  EXPECT_EQ(r.dir.read("SHOP.PRG"), edited(shop_program(kLaterFields)));
+  EXPECT_EQ(r.dir.read("SHOP.BAK"), edited(shop_program()));
+  EXPECT_EQ(r.dir.read(kRecord), shop_program(kLaterFields));
+}
+
+TEST(ProgramFile, AnUntouchedProgramIsReplacedAndKeptAsTheBackup) {
+  Regeneration r([](const std::string& program) { return program; }, kLaterFields);
+  EXPECT_EQ(r.run.status, 0);
+  EXPECT_EQ(r.run.outcome.lines,
+            std::vector<std::string>{"SHOP.PRG was as Talvenor wrote it: the new program replaces "
+                                     "it; the file as it was is SHOP.BAK"});
+  EXPECT_EQ(r.dir.read("SHOP.PRG"), shop_program(kLaterFields));
+  EXPECT_EQ(r.dir.read("SHOP.BAK"), shop_program());
+}
+
+// An edit of a line that the new program changes too: both kept between
+// diff3's marks, which no xBase compiler takes; the run ends with status 1.
+TEST(ProgramFile, AnEditWhereTheNewProgramChangesTooIsMarked) {
+  const std::string mine = "\tSHOP_1       =   SPACE(25)\t&& Character Field";
+  Regeneration r(
+      [&mine](const std::string& program) {
+        return replaced_once(program, "\tSHOP_1       =   SPACE(20)\t&& Character Field", mine);
+      },
+      kLaterFields);
+  const std::string theirs = "\tSHOP_1       =   SPACE(30)\t&& Character Field";
+  const std::string program = shop_program(kLaterFields);
+  const std::string marked = replaced_once(
+      program, theirs,
+      "<<<<<<< SHOP.PRG as you changed it\r\n" + mine + "\r\n=======\r\n" + theirs +
+          "\r\n>>>>>>> as Talvenor writes it now");
+  const std::string before_marks = marked.substr(0, marked.find("<<<<<<<"));
+  const int line = 1 + static_cast<int>(std::count(before_marks.begin(), before_marks.end(), '\n'));
+  EXPECT_EQ(r.run.status, 0);  // the run's status comes from the outcome
+  EXPECT_TRUE(r.run.outcome.conflicts);
+  EXPECT_EQ(r.run.outcome.lines,
+            std::vector<std::string>{
+                "SHOP.PRG: your changes and the new program's meet in 1 place, marked at line " +
+                std::to_string(line) +
+                " (<<<<<<< your lines ======= the new lines >>>>>>>): keep what is right there and "
+                "delete the mark lines, which no compiler takes; the file as it was is SHOP.BAK"});
+  EXPECT_EQ(r.dir.read("SHOP.PRG"), marked);
+  EXPECT_EQ(r.dir.read("SHOP.BAK"),
+            replaced_once(shop_program(), "\tSHOP_1       =   SPACE(20)\t&& Character Field", mine));
+  EXPECT_EQ(r.dir.read(kRecord), program);
+}
+
+TEST(ProgramFile, ReplaceWritesTheNewProgramOverTheUsersChangesKeepingThem) {
+  Regeneration r(edited, kLaterFields, ProgramFileOptions{true});
+  EXPECT_EQ(r.run.status, 0);
+  EXPECT_EQ(r.run.outcome.lines,
+            std::vector<std::string>{"SHOP.PRG replaced (--replace); the file as it was is SHOP.BAK"});
+  EXPECT_EQ(r.dir.read("SHOP.PRG"), shop_program(kLaterFields));
+  EXPECT_EQ(r.dir.read("SHOP.BAK"), edited(shop_program()));
+}
+
+// Changes kept when the program Talvenor writes is the one it wrote before.
+TEST(ProgramFile, TheUsersChangesStayWhenTheProgramIsTheSame) {
+  Regeneration r(edited, kFields);
+  EXPECT_EQ(r.run.status, 0);
+  EXPECT_EQ(r.run.outcome.lines,
+            std::vector<std::string>{"SHOP.PRG keeps your changes: the program Talvenor writes is "
+                                     "the one it wrote before"});
+  EXPECT_EQ(r.dir.read("SHOP.PRG"), edited(shop_program()));
+  EXPECT_EQ(entries(r.dir), (std::set<std::string>{"SHOP.PRG", kRecord}));
+}
+
+// Without diff3 nothing is merged, and nothing changes.
+TEST(ProgramFile, AMergeThatCannotBeMadeChangesNothing) {
+  TempDir dir;
+  dir.write(kRecord, "as written\r\n");
+  dir.write("SHOP.PRG", "as changed\r\n");
+  testing::ChildOutcome child = generate_in_child(dir, [] { setenv("PATH", "/nonexistent", 1); });
+  EXPECT_EQ(child.status, 1);
+  EXPECT_EQ(dir.read("SHOP.PRG"), "as changed\r\n");
+  EXPECT_EQ(dir.read(kRecord), "as written\r\n");
+  EXPECT_EQ(entries(dir), (std::set<std::string>{"SHOP.PRG", kRecord}));
 }
 
 }  // namespace

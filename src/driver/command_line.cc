@@ -18,6 +18,7 @@ enum LongOption {
   kProgramOnly,
   kShared,
   kNetio,
+  kReplace,
 };
 constexpr int kOperand = 1;
 
@@ -30,6 +31,7 @@ const struct option kLongOptions[] = {
     {"program-only", no_argument, nullptr, kProgramOnly},
     {"shared", no_argument, nullptr, kShared},
     {"netio", required_argument, nullptr, kNetio},
+    {"replace", no_argument, nullptr, kReplace},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -41,7 +43,7 @@ constexpr const char* kShortOptions = "-:h";
 
 bool takes_no_argument(int option) {
   return option == kHelp || option == kVersion || option == kHarbour || option == kProgramOnly ||
-         option == kShared;
+         option == kShared || option == kReplace;
 }
 
 // The long options that begin with what the user wrote ("--h" for --help
@@ -126,6 +128,8 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       result.index_field = optarg;
     } else if (c == kProgramOnly) {
       result.program_only = true;
+    } else if (c == kReplace) {
+      result.replace = true;
     } else if (c == kShared) {
       result.target.shared = true;
     } else if (c == kNetio) {

@@ -19,6 +19,7 @@ struct CommandLine {
   ProgramTarget target;       // --harbour: Harbour's dialect; --codepage NAME;
                               // --shared; --netio ADDRESS (Harbour's, shared)
   bool program_only = false;  // --program-only: NAME.PRG alone, no companion files
+  bool replace = false;       // --replace: the new program over a changed one, unmerged
   std::string index_field;    // --index FIELD: the key by number or name; empty: asked
   std::vector<std::string> operands;
   std::string message;

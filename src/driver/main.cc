@@ -53,6 +53,7 @@ RunResult run_on_standard_streams(const CommandLine& command) {
   RunOptions options;
   options.target = command.target;
   options.program_only = command.program_only;
+  options.replace = command.replace;
   options.index_field = command.index_field;
   RunResult result;
   if (command.operands.empty()) result = run_talvenor(console, {}, ".", options);

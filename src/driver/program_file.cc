@@ -1,40 +1,215 @@
 #include "driver/program_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "console/exit_status.h"
 #include "console/program_stop.h"
-#include "driver/dos_text_file.h"
+#include "driver/file_writes.h"
 #include "driver/replacement_file.h"
+#include "driver/three_way_merge.h"
 #include "generator/generator_context.h"
 #include "generator/program.h"
 
 namespace talvenor {
 
-void generate_program_file(Console& console, const std::string& directory,
-                           const ProgramView& view) {
-  const char* program_file = view.names.program_file.c_str();
-  ReplacementFile file;
-  if (!file.open(directory, view.names.program_file)) {
-    console.print("\n\t\tTarget %s Did Not Open Correctly\n", program_file);
-    throw ProgramStop{kExitFailure, {}};
+namespace {
+
+// The text of a regular file; nothing when there is none (or something
+// else stands there, which writing will meet). One that is there but cannot
+// be read stops the run: nothing may be written over it unseen.
+std::optional<std::string> read_regular_file(const std::string& path, const std::string& name,
+                                             mode_t* mode = nullptr) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
   }
-  DosTextFile text(file.fd());
-  ProgramWriter out(text);
+  if (mode != nullptr) *mode = st.st_mode;
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw ProgramStop{kExitFailure, name + " cannot be read (" + std::strerror(error) +
+                                          "): nothing was written"};
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+std::string with_carriage_returns(const std::string& text) {
+  std::string dos;
+  dos.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+// The program as the generator writes it, in DOS text form.
+std::string program_text(const ProgramView& view) {
+  StringSink sink;
+  ProgramWriter out(sink);
   const GeneratorContext ctx(view, out);
-  console.print("\n\n\t\tTalvenor Preparing  => %s ", program_file);
   write_program(ctx);
-  // Committed before the completion message: only a file that is whole on
-  // disk is reported complete. A failed one leaves the previous file as it was.
-  int error = text.flush() ? 0 : text.error();
-  if (error == 0 && !file.commit()) error = file.error();
-  if (error != 0) {
+  return with_carriage_returns(sink.text());
+}
+
+// Lines compared and merged without their carriage returns; the merged
+// program has DOS line ends again.
+std::string without_carriage_returns(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+  return lf;
+}
+
+std::string line_list(const std::vector<int>& lines) {
+  std::string list;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+  return list;
+}
+
+// `bytes` as the file `name`, whole or not at all, made anew with `mode`;
+// the errno of a failure, else 0.
+int write_whole(const std::string& directory, const std::string& name, const std::string& bytes,
+                mode_t mode) {
+  ReplacementFile file;
+  if (!file.open(directory, name, mode)) return file.error() != 0 ? file.error() : EIO;
+  if (!write_all(file.fd(), bytes)) {
+    const int error = errno;
     file.abandon();
-    console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", program_file,
-                  std::strerror(error));
-    throw ProgramStop{kExitFailure, {}};
+    return error;
   }
-  console.print("\n\n\t\tTalvenor Complete   => %s ", program_file);
+  if (!file.commit()) return file.error();
+  return 0;
+}
+
+[[noreturn]] void not_written(Console& console, const std::string& name, int error) {
+  console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", name.c_str(),
+                std::strerror(error));
+  throw ProgramStop{kExitFailure, {}};
+}
+
+}  // namespace
+
+ProgramFileOutcome generate_program_file(Console& console, const std::string& directory,
+                                         const ProgramView& view,
+                                         const ProgramFileOptions& options) {
+  const std::string& name = view.names.program_file;
+  const std::string backup = view.names.database + ".BAK";
+  // The text written last, beside the program and hidden: the common
+  // ancestor of the next merge.
+  const std::string recorded_name = "." + name + ".talvenor";
+  const std::string text = program_text(view);
+  // The backup and the record hold the program's text: made anew, they get
+  // its permission bits, so that a private program stays private.
+  mode_t mode = ReplacementFile::kOrdinaryCreate;
+  const std::optional<std::string> present = read_regular_file(directory + "/" + name, name, &mode);
+  const std::optional<std::string> recorded =
+      read_regular_file(directory + "/" + recorded_name, recorded_name);
+
+  ProgramFileOutcome outcome;
+  std::string written = text;
+  bool keep_backup = present && *present != text;
+  if (!present || *present == text) {
+    // Nothing of the user's to keep.
+  } else if (options.replace) {
+    outcome.lines.push_back(name + " replaced (--replace); the file as it was is " + backup);
+  } else if (!recorded) {
+    outcome.lines.push_back(name + " has no record of the text Talvenor wrote (" + recorded_name +
+                            "), so no change of yours could be told apart: the file as it was is " +
+                            backup + ", and the new program replaces it");
+  } else if (*present == *recorded) {
+    outcome.lines.push_back(name + " was as Talvenor wrote it: the new program replaces it; the file as it was is " +
+                            backup);
+  } else if (*recorded == text) {
+    written = *present;
+    keep_backup = false;
+    outcome.lines.push_back(name + " keeps your changes: the program Talvenor writes is the one it wrote before");
+  } else {
+    const MergeOutcome merge = merge_three_way(
+        without_carriage_returns(*recorded), without_carriage_returns(*present),
+        without_carriage_returns(text), name + " as you changed it", "as Talvenor writes it now");
+    if (!merge.merged) {
+      throw ProgramStop{kExitFailure, name + " was changed since Talvenor wrote it, and the merge failed (" +
+                                          merge.trouble + "): it is as it was; --replace writes the new program over it, keeping it as " +
+                                          backup};
+    }
+    written = with_carriage_returns(merge.text);
+    keep_backup = *present != written;
+    const std::size_t places = merge.conflict_lines.size();
+    if (places == 0) {
+      outcome.lines.push_back(name + ": your changes are carried into the new program (a three-way merge); the file as it was is " +
+                              backup);
+    } else {
+      outcome.conflicts = true;
+      outcome.lines.push_back(
+          name + ": your changes and the new program's meet in " + std::to_string(places) +
+          (places == 1 ? " place, marked at line " : " places, marked at lines ") +
+          line_list(merge.conflict_lines) +
+          " (<<<<<<< your lines ======= the new lines >>>>>>>): keep what is right there and delete the mark lines, "
+          "which no compiler takes; the file as it was is " + backup);
+    }
+  }
+
+  // The backup first, then the program, then the record: a run stopped
+  // between them leaves each file whole, and the next run merges again.
+  // (A program written in place, through a link, is truncated as it is
+  // opened: its backup is made before.)
+  if (keep_backup) {
+    if (const int error = write_whole(directory, backup, *present, mode)) {
+      console.print("\n\t\t%s Cannot Be Kept As %s: %s\n", name.c_str(), backup.c_str(),
+                    std::strerror(error));
+      throw ProgramStop{kExitFailure, name + " is as it was: without " + backup +
+                                          " it is not replaced"};
+    }
+  }
+  if (!present || *present != written) {
+    ReplacementFile file;
+    if (!file.open(directory, name)) {
+      console.print("\n\t\tTarget %s Did Not Open Correctly\n", name.c_str());
+      throw ProgramStop{kExitFailure, {}};
+    }
+    console.print("\n\n\t\tTalvenor Preparing  => %s ", name.c_str());
+    // Committed before the completion message: only a file that is whole on
+    // disk is reported complete. A failed one leaves the previous file as it was.
+    int error = write_all(file.fd(), written) ? 0 : errno;
+    if (error == 0 && !file.commit()) error = file.error();
+    if (error != 0) {
+      file.abandon();
+      not_written(console, name, error);
+    }
+  } else {
+    console.print("\n\n\t\tTalvenor Preparing  => %s ", name.c_str());
+  }
+  // Without the record the program is whole all the same; the next run
+  // cannot merge, and keeps the file as NAME.BAK.
+  if (!recorded || *recorded != text) {
+    if (const int error = write_whole(directory, recorded_name, text, mode))
+      outcome.lines.push_back(recorded_name + ", the record of the text written, could not be written (" +
+                              std::strerror(error) + "): the next run cannot merge changes made to " +
+                              name + ", and keeps it as " + backup + " instead");
+  }
+  console.print("\n\n\t\tTalvenor Complete   => %s ", name.c_str());
+  return outcome;
 }
 
 }  // namespace talvenor

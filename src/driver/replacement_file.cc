@@ -26,7 +26,8 @@ bool ReplacementFile::open_in_place() {
   return fd_ >= 0;
 }
 
-bool ReplacementFile::open(const std::string& directory, const std::string& name) {
+bool ReplacementFile::open(const std::string& directory, const std::string& name,
+                           mode_t new_file_mode) {
   target_ = directory + "/" + name;
   struct stat st;
   if (lstat(target_.c_str(), &st) == 0) {
@@ -43,7 +44,7 @@ bool ReplacementFile::open(const std::string& directory, const std::string& name
     group_ = st.st_gid;
     keep_owner_ = true;
   } else {
-    mode_ = created_file_mode();
+    mode_ = new_file_mode == kOrdinaryCreate ? created_file_mode() : new_file_mode & kPermissionBits;
   }
 
   std::string::size_type slash = target_.rfind('/');

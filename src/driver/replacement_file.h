@@ -24,8 +24,13 @@ class ReplacementFile {
   ReplacementFile& operator=(const ReplacementFile&) = delete;
   ~ReplacementFile();
 
-  // false when the file cannot be created or written (see error()).
-  bool open(const std::string& directory, const std::string& name);
+  // false when the file cannot be created or written (see error()). A file
+  // made anew gets `new_file_mode`, else the bits of an ordinary create.
+  bool open(const std::string& directory, const std::string& name, mode_t new_file_mode);
+  bool open(const std::string& directory, const std::string& name) {
+    return open(directory, name, kOrdinaryCreate);
+  }
+  static constexpr mode_t kOrdinaryCreate = static_cast<mode_t>(-1);
   int fd() const { return fd_; }
   bool in_place() const { return in_place_; }
 

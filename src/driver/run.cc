@@ -50,12 +50,16 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     const ProgramView view = make_program_view(selection.names, selection.found_name,
                                                structure.header, structure.fields, index_field,
                                                options.target, found);
-    generate_program_file(console, directory, view);
-    std::vector<std::string> lines = compatibility_notes(view);
+    ProgramFileOutcome program =
+        generate_program_file(console, directory, view, {options.replace});
+    std::vector<std::string> lines = std::move(program.lines);
+    for (std::string& line : compatibility_notes(view)) lines.push_back(std::move(line));
     if (!options.program_only)
       for (std::string& line : write_companion_files(view, directory, date_of(options.now)))
         lines.push_back(std::move(line));
     RunResult done;
+    // A merge that left places for the user to settle: the program cannot run yet.
+    if (program.conflicts) done.status = kExitFailure;
     for (const std::string& line : lines) done.message += (done.message.empty() ? "" : "\n") + line;
     return done;
   } catch (const ProgramStop& stop) {

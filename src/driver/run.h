@@ -22,6 +22,7 @@ struct RunResult {
 struct RunOptions {
   ProgramTarget target;
   bool program_only = false;  // no companion files beside the program file
+  bool replace = false;       // the new program over one its user changed, unmerged
   std::string index_field;    // the key by number or name; empty: the prompt asks
   std::time_t now = 0;        // the date of the companion files; 0: the clock's
 };
