@@ -4,7 +4,8 @@
 # the BIG.PRG it writes, all three started the same way and interleaved; counts
 # its system calls and measures its peak memory; then the same with a 100 MB
 # database, to show that neither grows with the records (only the header is
-# read).
+# read); then runs where BIG.PRG is there already, as written and changed
+# by its user (merged).
 #
 # Usage: bench/whole_run.sh [talvenor_binary] [runs]
 #   talvenor_binary  defaults to build-bench/talvenor (a Release build)
@@ -156,6 +157,7 @@ def measure(label, dbf_records_area):
         run_piped(FLOOR, cwd)
     t_times, c_times, f_times = [], [], []
     for _ in range(runs):  # interleaved, so that drifts in load hit all alike
+        os.unlink(prg)  # each run writes the program, as a first run does
         t0 = time.perf_counter()
         run_talvenor(cwd)
         t1 = time.perf_counter()
@@ -227,8 +229,46 @@ def file_system_type(path):
 print(f"machine: {os.cpu_count()} CPUs (nproc {len(os.sched_getaffinity(0))}), "
       f"binary {binary}")
 print(f"work directory: {work} ({file_system_type(work)})")
+def measure_regeneration(label):
+    """Runs where BIG.PRG is there already: as Talvenor writes it (nothing is
+    written), and changed by its user since Talvenor wrote another text (the
+    table changed): a three-way merge with diff3."""
+    cwd = os.path.join(work, label)
+    os.mkdir(cwd)
+    make_dbf(os.path.join(cwd, "BIG.DBF"), 0)
+    run_talvenor(cwd)
+    prg, record = os.path.join(cwd, "BIG.PRG"), os.path.join(cwd, ".BIG.PRG.talvenor")
+    with open(prg, "rb") as f:
+        written = f.read()
+    before = written.replace(b"RE-INDEXING", b"INDEXING", 1)      # Talvenor's text before
+    mine = before.replace(b"Nothing was saved", b"Nichts wurde gespeichert", 1)
+    merged = written.replace(b"Nothing was saved", b"Nichts wurde gespeichert", 1)
+    times = {"unchanged": [], "merged": [], "floor": []}
+    for n in range(runs + 10):
+        for kind in ("unchanged", "merged", "floor"):
+            for path, text in ((prg, mine if kind == "merged" else written),
+                               (record, before if kind == "merged" else written)):
+                with open(path, "wb") as f:
+                    f.write(text)
+            t0 = time.perf_counter()
+            run_piped(FLOOR, cwd) if kind == "floor" else run_talvenor(cwd)
+            if n >= 10:  # the first ten warm the caches
+                times[kind].append(time.perf_counter() - t0)
+            if kind == "merged":
+                with open(prg, "rb") as f:
+                    if f.read() != merged:
+                        sys.exit("the merge did not carry the edit into the new program")
+    u, m, f_ = (statistics.median(times[k]) for k in ("unchanged", "merged", "floor"))
+    print(f"== {label}: BIG.PRG there already, {runs} runs each")
+    print(f"   as Talvenor writes it (nothing written): median {u * 1e3:.3f} ms, "
+          f"{u / f_:.2f} x {FLOOR[0]}")
+    print(f"   changed by its user (merged by diff3):   median {m * 1e3:.3f} ms, "
+          f"{m / f_:.2f} x {FLOOR[0]}")
+
+
 small = measure("50 fields", 0)
 big = measure("50 fields, 100 MB", BIG_RECORDS_AREA)
 rss_change = f", peak RSS {small[1]} kB -> {big[1]} kB" if big[1] is not None else ""
 print(f"== 100 MB against header only: time x{big[0] / small[0]:.2f}{rss_change}")
+measure_regeneration("50 fields, generated again")
 PY
