@@ -24,13 +24,17 @@ import time
 import harbour_start
 
 PORT = 29417
+PASSWORD = "bench-only-password"  # the server started here asks for it; encrypted link
 
 
 def seconds_to_quit(folder, program):
     seconds_to_quit.runs = getattr(seconds_to_quit, "runs", 0) + 1
     tmux = ["tmux", "-f", "/dev/null", "-S", os.path.join(folder, "tmux-%d" % seconds_to_quit.runs)]
+    # The NETIO server's password, as a user gives it (the local program reads none).
+    env = dict(os.environ, TALVENOR_NETIO_PASSWORD=PASSWORD)
+    env.pop("TMUX", None)
     subprocess.run(tmux + ["new-session", "-d", "-s", "run", "-x", "80", "-y", "25", "-c", folder,
-                           "./%s; echo EXIT=$?; sleep 60" % program], check=True)
+                           "./%s; echo EXIT=$?; sleep 60" % program], check=True, env=env)
 
     def screen():
         return subprocess.run(tmux + ["capture-pane", "-p", "-t", "run"], stdout=subprocess.PIPE,
@@ -75,7 +79,7 @@ def main(argv):
             subprocess.run(["hbmk2", "BIG.PRG"] + libraries, cwd=work, stdout=subprocess.DEVNULL,
                            stderr=subprocess.STDOUT, check=True)
         server = subprocess.Popen(["hbnetio", "-port=%d" % PORT, "-iface=127.0.0.1",
-                                   "-rootdir=" + served, "-noui"],
+                                   "-rootdir=" + served, "-noui", "-pass=" + PASSWORD],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             try:

@@ -233,7 +233,9 @@ TEST(CompatibilityNotes, TheProgramOfANetioServer) {
                                                   kPlain, 1, target)),
             Lines{"talvenor: ORDERS.PRG finds ORDERS.DBF on the NETIO server "
                   "files.example.org:3000: build it with hbmk2 ORDERS.PRG hbnetio.hbc, and keep "
-                  "the table and its memo file in the server's folder"});
+                  "the table and its memo file in the server's folder; it connects with the "
+                  "server's password (hbnetio -pass=...), asked for at start or taken from "
+                  "TALVENOR_NETIO_PASSWORD"});
   target.netio.reset();
   target.shared = true;
   EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), "orders.dbf", header,

@@ -159,7 +159,9 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
     notes.push_back("talvenor: " + program_file + " finds " + database_file +
                     " on the NETIO server " + view.netio->host + ":" +
                     std::to_string(view.netio->port) + ": build it with hbmk2 " + program_file +
-                    " hbnetio.hbc, and keep the table and its memo file in the server's folder");
+                    " hbnetio.hbc, and keep the table and its memo file in the server's folder;"
+                    " it connects with the server's password (hbnetio -pass=...), asked for at"
+                    " start or taken from TALVENOR_NETIO_PASSWORD");
 
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
     notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +

@@ -180,7 +180,7 @@ constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
     "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
-    "KEY_LINE",       nullptr};
+    "KEY_LINE",       "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED", nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -277,17 +277,62 @@ constexpr const char* kEndAtOnceFunction =
     "\n   exit( hb_parni( 1 ) );"
     "\n}"
     "\n#pragma ENDDUMP";
-constexpr const char* kNetioRoutines[] = {kEndAtOnceFunction, nullptr};
+// The server's password: from the environment variable, which is then
+// taken away so that no command the program runs inherits it; else typed,
+// with nothing shown. It is kept in memory only until the connection is made.
+constexpr const char* kNetioPasswordFunction =
+    "\nFUNCTION NETIO_PASSWORD\t\t&& Support Routine\n"
+    "\n\t{NETIO_PASS} = GETENV(\"TALVENOR_NETIO_PASSWORD\")"
+    "\n\tHB_SETENV(\"TALVENOR_NETIO_PASSWORD\")\t&&\tNot passed on to the commands the program runs"
+    "\n\tIF .NOT. EMPTY({NETIO_PASS})"
+    "\n\t\tRETURN {NETIO_PASS}"
+    "\n\tENDIF"
+    "\n\t@ 24,00 CLEAR"
+    "\n\t@ 24,01 SAY \"Password of {NETIO} (not shown): \""
+    "\n\tDO WHILE .T."
+    "\n\t\t{NETIO_KEY} = INKEY(0)"
+    "\n\t\tDO CASE"
+    "\n\t\t\tCASE {NETIO_KEY} == 13 .OR. {NETIO_KEY} == 27"
+    "\n\t\t\t\tEXIT"
+    "\n\t\t\tCASE {NETIO_KEY} == 8 .OR. {NETIO_KEY} == 127"
+    "\n\t\t\t\t{NETIO_PASS} = LEFT({NETIO_PASS}, LEN({NETIO_PASS}) - 1)"
+    "\n\t\t\tCASE {NETIO_KEY} >= 32 .AND. {NETIO_KEY} <= 255"
+    "\n\t\t\t\t{NETIO_PASS} = {NETIO_PASS} + CHR({NETIO_KEY})"
+    "\n\t\tENDCASE"
+    "\n\tENDDO"
+    "\n\t@ 24,00 CLEAR"
+    "\n\tRETURN {NETIO_PASS}";
+// Whether anything answers at the server's address: told apart from a
+// server that refused the password, the connection that NETIO_CONNECT
+// could not make.
+constexpr const char* kServerAnswersFunction =
+    "\nFUNCTION SERVER_ANSWERS\t\t&& Support Routine\n"
+    "\n\t{NETIO_SOCKET} = HB_SOCKETOPEN()"
+    "\n\tIF EMPTY({NETIO_SOCKET})"
+    "\n\t\tRETURN .F."
+    "\n\tENDIF"
+    "\n\t{NETIO_REACHED} = HB_SOCKETCONNECT({NETIO_SOCKET}, HB_SOCKETRESOLVEINETADDR(\"{NETIO_HOST}\", {NETIO_PORT}), 3000)"
+    "\n\tHB_SOCKETCLOSE({NETIO_SOCKET})"
+    "\n\tRETURN {NETIO_REACHED}";
+constexpr const char* kNetioRoutines[] = {kNetioPasswordFunction, kServerAnswersFunction,
+                                          kEndAtOnceFunction, nullptr};
 constexpr TableLocation kHarbourNetio = {
     /* prefix */ "net:",
     /* exists */ "HB_VFEXISTS",
     /* erase */ "HB_VFERASE",
     /* connect */
-    "\n\tIF .NOT. NETIO_CONNECT(\"{NETIO_HOST}\", {NETIO_PORT}, 10000)\t&&\tThe table is on the NETIO server"
-    "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} cannot be reached\""
+    "\n\t{NETIO_PASS} = NETIO_PASSWORD()\t&&\tThe table is on the NETIO server: its password"
+    "\n\tIF .NOT. NETIO_CONNECT(\"{NETIO_HOST}\", {NETIO_PORT}, 10000, {NETIO_PASS})\t&&\tEncrypted with it"
+    "\n\t\t{NETIO_PASS} = \"\""
+    "\n\t\tIF SERVER_ANSWERS()"
+    "\n\t\t\tDO PAUSE WITH \"The NETIO server {NETIO} refused the password\""
+    "\n\t\tELSE"
+    "\n\t\t\tDO PAUSE WITH \"The NETIO server {NETIO} cannot be reached\""
+    "\n\t\tENDIF"
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
-    "\n\tENDIF",
+    "\n\tENDIF"
+    "\n\t{NETIO_PASS} = \"\"",
     /* server_check */
     "\n\tIF {ERR}:SUBSYSTEM == \"NETIO\"\t&&\tThe server is gone: nothing more reaches it"
     "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} no longer answers\""

@@ -134,7 +134,7 @@ class Program:
     serial = 0
 
     def __init__(self, test, columns=COLUMNS, rows=ROWS, folder=None, command_prefix="",
-                 printer=True):
+                 printer=True, env=None):
         self.test = test
         self.rows_count = rows
         Program.serial += 1
@@ -143,7 +143,8 @@ class Program:
                 if not os.path.exists(os.path.join(folder, "lpr"))]
         if printer:
             path.insert(0, test.bin)
-        env = dict(os.environ, PATH=os.pathsep.join(path), LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env = dict(os.environ, PATH=os.pathsep.join(path), LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   **(env or {}))
         env.pop("TMUX", None)
         folder = folder or test.work
         program = os.path.join(test.work, test.name)
@@ -301,8 +302,10 @@ class HarbourTest:
                           % (name, run.returncode, run.stdout))
         self.log("ok: hbmk2 %s.PRG" % name)
 
-    def program(self, columns=COLUMNS, rows=ROWS, folder=None, command_prefix="", printer=True):
-        program = Program(self, columns, rows, folder, command_prefix, printer)
+    def program(self, columns=COLUMNS, rows=ROWS, folder=None, command_prefix="", printer=True,
+                env=None):
+        """The program in tmux; `env`: variables of its environment more."""
+        program = Program(self, columns, rows, folder, command_prefix, printer, env)
         self.programs.append(program)
         return program
 

@@ -41,9 +41,9 @@ def shown(program, row):
 class Copy:
     """One copy of the program and what it confirmed."""
 
-    def __init__(self, test, letter):
+    def __init__(self, test, letter, env=None):
         self.letter = letter
-        self.program = test.program()
+        self.program = test.program(env=env)
         self.added = {}            # key -> its text, as last saved
         self.increments = 0
         self.refused = 0
@@ -115,13 +115,19 @@ class Copy:
 
 
 def run(test):
+    run_load(test, SECONDS)
+
+
+def run_load(test, seconds, env=None, table="LOAD.DBF"):
+    """The copies at work for `seconds`, started with `env`, on `table` (a
+    path in the test's folder), then the table read back."""
     copies = []
     for letter in COPIES:
-        copy = Copy(test, letter)
+        copy = Copy(test, letter, env)
         copy.program.wait("%s: started" % letter, see=[MENU, (KEY_ROW, "KEY         : " + SHARED_KEY)])
         copies.append(copy)
     started = time.monotonic()
-    threads = [threading.Thread(target=c.work, args=(started + SECONDS,)) for c in copies]
+    threads = [threading.Thread(target=c.work, args=(started + seconds,)) for c in copies]
     for thread in threads:
         thread.start()
     for thread in threads:
@@ -134,7 +140,7 @@ def run(test):
         copy.program.steps([Step("%s: Quit" % copy.letter, ["Q"], see=["EXIT=0"])])
 
     # The table read back from its bytes.
-    data = test.read_bytes("LOAD.DBF")
+    data = test.read_bytes(table)
     count = int.from_bytes(data[4:8], "little")
     start = int.from_bytes(data[8:10], "little")
     length = int.from_bytes(data[10:12], "little")
@@ -142,9 +148,9 @@ def run(test):
     end = start + count * length
     test.expect("the header's record count is what the file holds, its end mark aside",
                 (count, data[end:]), (count, data[end:end + 1] and b"\x1a"))
-    test.expect("python3-dbf reads as many", len(test.records()), count)
+    test.expect("python3-dbf reads as many", len(test.records(table)), count)
     stored = {}
-    for record in test.raw_records():
+    for record in test.raw_records(table):
         key = record[1:9].decode()
         if key in stored:
             raise Failure("%s is in the table twice" % key)
@@ -164,7 +170,7 @@ def run(test):
                 sum(copy.refused for copy in copies), len(made) + edits + increments,
                 len(made) + edits + stored[SHARED_KEY][1]))
 
-    with test.program() as alone:
+    with test.program(env=env) as alone:
         alone.wait("a fifth run", see=[MENU])
         shown_key = alone.rows()[KEY_ROW][15:23]
         for key in sorted(stored, key=lambda k: k == shown_key):

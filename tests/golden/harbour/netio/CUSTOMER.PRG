@@ -46,11 +46,18 @@ PROCEDURE CUST_START		&&	Start of Program
 	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	KEY_LINE = ""
 	HB_GTINFO(60, {|K| KEY_FILTER(K)})	&&	HB_GTI_INKEYFILTER: no character the code page cannot hold
-	IF .NOT. NETIO_CONNECT("192.168.1.10", 2941, 10000)	&&	The table is on the NETIO server
-		DO PAUSE WITH "The NETIO server 192.168.1.10:2941 cannot be reached"
+	NETIO_PASS = NETIO_PASSWORD()	&&	The table is on the NETIO server: its password
+	IF .NOT. NETIO_CONNECT("192.168.1.10", 2941, 10000, NETIO_PASS)	&&	Encrypted with it
+		NETIO_PASS = ""
+		IF SERVER_ANSWERS()
+			DO PAUSE WITH "The NETIO server 192.168.1.10:2941 refused the password"
+		ELSE
+			DO PAUSE WITH "The NETIO server 192.168.1.10:2941 cannot be reached"
+		ENDIF
 		ERRORLEVEL(1)
 		QUIT
 	ENDIF
+	NETIO_PASS = ""
 	
 *	Declare Program Variables at top Level for Global Visibility
 
@@ -971,6 +978,43 @@ PARAMETER STOP_TEXT
 	DO PAUSE WITH M->STOP_TEXT
 	ERRORLEVEL(1)
 	QUIT
+
+	*******************************************************
+
+FUNCTION NETIO_PASSWORD		&& Support Routine
+
+	NETIO_PASS = GETENV("TALVENOR_NETIO_PASSWORD")
+	HB_SETENV("TALVENOR_NETIO_PASSWORD")	&&	Not passed on to the commands the program runs
+	IF .NOT. EMPTY(NETIO_PASS)
+		RETURN NETIO_PASS
+	ENDIF
+	@ 24,00 CLEAR
+	@ 24,01 SAY "Password of 192.168.1.10:2941 (not shown): "
+	DO WHILE .T.
+		NETIO_KEY = INKEY(0)
+		DO CASE
+			CASE NETIO_KEY == 13 .OR. NETIO_KEY == 27
+				EXIT
+			CASE NETIO_KEY == 8 .OR. NETIO_KEY == 127
+				NETIO_PASS = LEFT(NETIO_PASS, LEN(NETIO_PASS) - 1)
+			CASE NETIO_KEY >= 32 .AND. NETIO_KEY <= 255
+				NETIO_PASS = NETIO_PASS + CHR(NETIO_KEY)
+		ENDCASE
+	ENDDO
+	@ 24,00 CLEAR
+	RETURN NETIO_PASS
+
+	*******************************************************
+
+FUNCTION SERVER_ANSWERS		&& Support Routine
+
+	NETIO_SOCKET = HB_SOCKETOPEN()
+	IF EMPTY(NETIO_SOCKET)
+		RETURN .F.
+	ENDIF
+	NETIO_REACHED = HB_SOCKETCONNECT(NETIO_SOCKET, HB_SOCKETRESOLVEINETADDR("192.168.1.10", 2941), 3000)
+	HB_SOCKETCLOSE(NETIO_SOCKET)
+	RETURN NETIO_REACHED
 
 	*******************************************************
 
