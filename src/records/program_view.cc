@@ -28,6 +28,18 @@ std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) 
 // The names of the program's files: as the database file was found where
 // the engine's file names keep their case, else the database name in upper
 // case, as DOS has it.
+// A FoxPro table's index bag named after it is its structural index: the
+// engine opens it with the table, and making one sets the flag in header
+// byte 28 (and so rewrites the header), after which FoxPro's programs insist
+// on it. A table without one gets the program's index in a bag of its own
+// name, NAME.TVX, and stays as it was; one with its structural CDX keeps
+// using it.
+const char* own_index_extension(const ProgramView& view) {
+  const bool structural_bag = std::string(view.index_extension) == "CDX";
+  return structural_bag && (view.header.flags & kStructuralIndexFlag) == 0 ? "TVX"
+                                                                          : view.index_extension;
+}
+
 ProgramFiles program_files(const ProgramView& view, const FoundCompanions& found) {
   const Dialect& dialect = *view.dialect;
   std::string stem = view.names.database;
@@ -46,7 +58,7 @@ ProgramFiles program_files(const ProgramView& view, const FoundCompanions& found
   files.table = at + (dialect.file_names_keep_case && !view.found_name.empty() ? view.found_name
                                                                                : named(stem, "DBF"));
   files.memo = at + named(stem, view.memo_extension);
-  files.index = at + named(stem, view.index_extension);
+  files.index = at + named(stem, own_index_extension(view));
   // Beside the table, the forms and the template are written in the letter
   // case of its own files (whatever the program names them), and one already
   // there in another case is kept, and is the one the program asks for where

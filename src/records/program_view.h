@@ -19,13 +19,16 @@ namespace talvenor {
 // The bytes of a table's header that say what the table is.
 struct TableHeader {
   std::uint8_t version = 0;   // byte 0: which program wrote it
-  std::uint8_t flags = 0;     // byte 28: Visual FoxPro's 0x02 says it has a memo file
+  std::uint8_t flags = 0;     // byte 28: 0x01 a structural index (NAME.CDX), Visual FoxPro's 0x02 a memo file
   std::uint8_t language = 0;  // byte 29: the language driver, which names the code page
   // The header's bytes up to the length it states (the descriptors, the
   // terminator, Visual FoxPro's backlink), as far as the file has them:
   // what "Create New Database Shell" writes anew where the engine can.
   std::vector<std::uint8_t> bytes;
 };
+
+// Header byte 28's flag of a FoxPro table whose NAME.CDX is its structural index.
+constexpr std::uint8_t kStructuralIndexFlag = 0x01;
 
 // The files the program works with, named as its engine asks for them: where
 // file names keep their case, after the database file as it was found (its

@@ -1,6 +1,9 @@
 """A FoxPro table (version byte 0xF5) with its memo file FOXMEMO.FPT: opened
-with Harbour's DBFCDX driver and indexed in FOXMEMO.CDX; a memo changed in
-its window, add, delete and the pack on quit."""
+with Harbour's DBFCDX driver and indexed in FOXMEMO.TVX, a bag of the
+program's own (FOXMEMO.CDX would become the table's structural index, its
+header rewritten): a session that changes nothing leaves the table and its
+memo file byte for byte; a memo changed in its window, add, delete and the
+pack on quit."""
 
 import dbf_header
 from harness import CTRL_W, END, ENTER, RowIs, Step, TODAY, main_menu, with_values
@@ -46,11 +49,13 @@ def build(test, source_dir):
 
 def run(test):
     original = test.records()
+    test.expect_unchanged_by_browsing(MENU, (2, "CODE        : F00001"), ["FOXMEMO.DBF", "FOXMEMO.FPT"])
+    test.expect("the program's own index made at start, no other",
+                [test.exists(name) for name in ("FOXMEMO.TVX", "FOXMEMO.CDX", "FOXMEMO.NTX")],
+                [True, False, False])
     with test.program() as program:
         program.wait("start: the first record in index order",
                      see=[MENU, (2, "CODE        : F00001"), (6, "NOTES       : (memo empty)")])
-        test.expect("FoxPro's index made at start, no other",
-                    (test.exists("FOXMEMO.CDX"), test.exists("FOXMEMO.NTX")), (True, False))
         program.steps(STEPS)
         program.expect_exit(0)
     test.expect("the table is still FoxPro's", test.structure(), (dbf_header.FOXPRO_MEMO, FIELDS))

@@ -368,6 +368,23 @@ class HarbourTest:
             raise Failure("%s:\nexpected %r\n     got %r" % (what, expected, got))
         self.log("ok: %s" % what)
 
+    def expect_unchanged_by_browsing(self, menu, first_row, names):
+        """A session that moves through the table and changes nothing (Next,
+        Back, Last, Top, Quit) leaves each of the files `names` byte for byte
+        as it was."""
+        before = {name: self.read_bytes(name) for name in names}
+        with self.program() as program:
+            program.wait("a session that changes nothing", see=[menu, first_row])
+            for letter in "NBLT":
+                program.press([letter])
+                time.sleep(0.05)
+            program.wait("back at the top", see=[menu, first_row])
+            program.press(["Q"])
+            program.expect_exit(0)
+        for name in names:
+            self.expect("%s after a session that changed nothing" % name, self.read_bytes(name),
+                        before[name])
+
     def expect_records(self, expected):
         """The whole table, record by record in file order."""
         self.expect_records_of(self.name + ".DBF", expected)

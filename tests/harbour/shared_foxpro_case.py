@@ -1,5 +1,5 @@
 """Two copies of the shared program on a FoxPro table (DBFCDX, its index a
-tag of FOXMEMO.CDX, FoxPro's lock scheme): the memo window of a record one
+tag of FOXMEMO.TVX, FoxPro's lock scheme): the memo window of a record one
 copy holds is refused to the other, then shows the first copy's text; a
 record one adds the other seeks in the CDX; what the first deleted stays
 for a later pack, since the last to quit deleted nothing."""
@@ -56,4 +56,6 @@ def run(test):
     # F00003 deleted by A, who quit with B there; B deleted nothing, so the
     # record stays, deleted, for a later pack.
     test.expect_records([changed, original[1], (True, original[2][1]), added])
-    test.expect("the index still a tag of FOXMEMO.CDX, no NTX", test.exists("FOXMEMO.NTX"), False)
+    test.expect("the index still in the program's own bag, no NTX, no structural CDX",
+                [test.exists(name) for name in ("FOXMEMO.TVX", "FOXMEMO.NTX", "FOXMEMO.CDX")],
+                [True, False, False])

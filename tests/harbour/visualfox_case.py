@@ -1,7 +1,8 @@
 """A Visual FoxPro table (version byte 0x30) with fields of types that
 dBASE III Plus does not know, an integer (I) and a datetime (T), and a field
 name of 11 characters, of which Harbour reads 10: the form shows them, add
-starts them blank, edit changes them."""
+starts them blank, edit changes them; before them, a session that changes
+nothing leaves the table byte for byte."""
 
 import datetime
 
@@ -50,6 +51,7 @@ def build(test, source_dir):
 
 def run(test):
     original = test.records()
+    test.expect_unchanged_by_browsing(MENU, (2, "CODE        : V00001"), ["VISITS.DBF"])
     with test.program() as program:
         program.wait("start: the first record in index order",
                      see=[MENU, (2, "CODE        : V00001"),

@@ -179,25 +179,25 @@ PROCEDURE VISI_FILE		&& check files exist
 	IF .NOT. M->ALONE
 		DO USE_SHARED WITH "net:VISITS.DBF"
 	ENDIF
-	IF .NOT. HB_VFEXISTS("net:VISITS.CDX")
+	IF .NOT. HB_VFEXISTS("net:VISITS.TVX")
 		IF .NOT. M->ALONE	&&	Only with the table alone
-			DO STOP_WITH WITH "net:VISITS.CDX cannot be built now: another user has the table open"
+			DO STOP_WITH WITH "net:VISITS.TVX cannot be built now: another user has the table open"
 		ENDIF
 		DO VISI_NDX
 	ENDIF
 	
-	SET INDEX TO net:VISITS.CDX
+	SET INDEX TO net:VISITS.TVX
 	IF ORDNUMBER("ESWIN") == 0	&&	No order of this code page: one more in the file
 		IF .NOT. M->ALONE	&&	Only with the table alone
-			DO STOP_WITH WITH "net:VISITS.CDX cannot be built now: another user has the table open"
+			DO STOP_WITH WITH "net:VISITS.TVX cannot be built now: another user has the table open"
 		ENDIF
 		DO VISI_NDX
-		SET INDEX TO net:VISITS.CDX
+		SET INDEX TO net:VISITS.TVX
 	ENDIF
 	SET ORDER TO TAG ESWIN
 	IF M->ALONE		&&	Then shared with the other users
 		DO USE_SHARED WITH "net:VISITS.DBF"
-		SET INDEX TO net:VISITS.CDX
+		SET INDEX TO net:VISITS.TVX
 		SET ORDER TO TAG ESWIN
 	ENDIF
 	RECOVER USING OPEN_ERR
@@ -242,7 +242,7 @@ PROCEDURE VISI_NDX		&& Re-Index routine
 
 	@ 24,00 CLEAR
 	@ 24,35 SAY "RE-INDEXING"
-	INDEX ON VISITS->VISITOR TAG ESWIN TO net:VISITS.CDX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	INDEX ON VISITS->VISITOR TAG ESWIN TO net:VISITS.TVX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
 	@ 24,00 CLEAR
 
 	*******************************************************
@@ -254,7 +254,7 @@ PROCEDURE VISI_PACK		&& Pack if Required
 		IF VISI_DFLAG		&& Delete Flag
 			@ 23,00 CLEAR
 			@ 24,30 SAY "Packing Deleted Records"
-			SET INDEX TO net:VISITS.CDX
+			SET INDEX TO net:VISITS.TVX
 			PACK
 			@ 23,00 CLEAR
 		ENDIF

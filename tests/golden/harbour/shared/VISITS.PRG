@@ -167,25 +167,25 @@ PROCEDURE VISI_FILE		&& check files exist
 	IF .NOT. M->ALONE
 		DO USE_SHARED WITH "VISITS.DBF"
 	ENDIF
-	IF .NOT. FILE ("VISITS.CDX")
+	IF .NOT. FILE ("VISITS.TVX")
 		IF .NOT. M->ALONE	&&	Only with the table alone
-			DO STOP_WITH WITH "VISITS.CDX cannot be built now: another user has the table open"
+			DO STOP_WITH WITH "VISITS.TVX cannot be built now: another user has the table open"
 		ENDIF
 		DO VISI_NDX
 	ENDIF
 	
-	SET INDEX TO VISITS.CDX
+	SET INDEX TO VISITS.TVX
 	IF ORDNUMBER("ESWIN") == 0	&&	No order of this code page: one more in the file
 		IF .NOT. M->ALONE	&&	Only with the table alone
-			DO STOP_WITH WITH "VISITS.CDX cannot be built now: another user has the table open"
+			DO STOP_WITH WITH "VISITS.TVX cannot be built now: another user has the table open"
 		ENDIF
 		DO VISI_NDX
-		SET INDEX TO VISITS.CDX
+		SET INDEX TO VISITS.TVX
 	ENDIF
 	SET ORDER TO TAG ESWIN
 	IF M->ALONE		&&	Then shared with the other users
 		DO USE_SHARED WITH "VISITS.DBF"
-		SET INDEX TO VISITS.CDX
+		SET INDEX TO VISITS.TVX
 		SET ORDER TO TAG ESWIN
 	ENDIF
 	RECOVER USING OPEN_ERR
@@ -230,7 +230,7 @@ PROCEDURE VISI_NDX		&& Re-Index routine
 
 	@ 24,00 CLEAR
 	@ 24,35 SAY "RE-INDEXING"
-	INDEX ON VISITS->VISITOR TAG ESWIN TO VISITS.CDX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	INDEX ON VISITS->VISITOR TAG ESWIN TO VISITS.TVX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
 	@ 24,00 CLEAR
 
 	*******************************************************
@@ -242,7 +242,7 @@ PROCEDURE VISI_PACK		&& Pack if Required
 		IF VISI_DFLAG		&& Delete Flag
 			@ 23,00 CLEAR
 			@ 24,30 SAY "Packing Deleted Records"
-			SET INDEX TO VISITS.CDX
+			SET INDEX TO VISITS.TVX
 			PACK
 			@ 23,00 CLEAR
 		ENDIF
