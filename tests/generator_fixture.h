@@ -63,6 +63,7 @@ struct Target {
   std::uint8_t version = 0x03;
   const char* found_name = "";  // a literal: a std::string here trips GCC 12's maybe-uninitialized at -O2
   std::uint8_t language = 0;
+  std::uint8_t flags = 0;       // header byte 28
 };
 
 inline ProgramView view_of(const std::string& database_name, const FieldTable& fields,
@@ -70,6 +71,7 @@ inline ProgramView view_of(const std::string& database_name, const FieldTable& f
   TableHeader header;
   header.version = target.version;
   header.language = target.language;
+  header.flags = target.flags;
   ProgramTarget program_target;
   program_target.dialect = target.dialect;
   return make_program_view(derive_names(database_name), target.found_name, header, fields,

@@ -134,14 +134,14 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
                 "\n\t"
                 "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end"
                 "\n\tUSE orders.dbf"
-                "\n\tIF .NOT. FILE (\"orders.cdx\")"
+                "\n\tIF .NOT. FILE (\"orders.tvx\")"
                 "\n\t\tDO ORDE_NDX"
                 "\n\tENDIF"
                 "\n\t"
-                "\n\tSET INDEX TO orders.cdx"
+                "\n\tSET INDEX TO orders.tvx"
                 "\n\tIF ORDNUMBER(\"ESWIN\") == 0\t&&\tNo order of this code page: one more in the file"
                 "\n\t\tDO ORDE_NDX"
-                "\n\t\tSET INDEX TO orders.cdx"
+                "\n\t\tSET INDEX TO orders.tvx"
                 "\n\tENDIF"
                 "\n\tSET ORDER TO TAG ESWIN"
                 "\n\tRECOVER USING OPEN_ERR"
@@ -156,7 +156,7 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\nPROCEDURE ORDE_NDX\t\t&& Re-Index routine\n"
             "\n\t@ 24,00 CLEAR"
             "\n\t@ 24,35 SAY \"RE-INDEXING\""
-            "\n\tINDEX ON ORDERS->CODE TAG ESWIN TO orders.cdx" INDEX_PROGRESS
+            "\n\tINDEX ON ORDERS->CODE TAG ESWIN TO orders.tvx" INDEX_PROGRESS
             "\n\t@ 24,00 CLEAR");
   const std::string declarations = generated("ORDERS", fields, 1, write_declarations_section, fox);
   EXPECT_EQ(declarations.substr(0, declarations.find("\n*\tDeclare")),

@@ -131,6 +131,7 @@ TEST(ProgramView, TheFilesAreNamedAsTheEngineAsksForThem) {
     std::uint8_t version;
     const char* found;
     std::vector<std::string> files;  // table, memo, index, report, label, template, its USE, memo extension, text
+    std::uint8_t flags = 0;          // header byte 28
   } cases[] = {
       {&kDbaseDialect, 0x83, "customer.dbf",
        {"CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NDX", "CUSTOMER.FRM", "CUSTOMER.LBL",
@@ -141,9 +142,15 @@ TEST(ProgramView, TheFilesAreNamedAsTheEngineAsksForThem) {
       {&kHarbourDialect, 0x83, "customer.dbf",
        {"customer.dbf", "customer.dbt", "customer.ntx", "customer.frm", "customer.lbl",
         "talvenor.dbf", "talvenor.dbf", ".dbt", ".txt"}},
+      // A FoxPro table's index in a bag of the program's own, unless the
+      // table has its structural CDX (header byte 28's flag).
+      {&kHarbourDialect, 0x30, "Visits.DBF",
+       {"Visits.DBF", "Visits.FPT", "Visits.TVX", "Visits.FRM", "Visits.LBL", "TALVENOR.DBF",
+        "TALVENOR.DBF", ".FPT", ".txt"}},
       {&kHarbourDialect, 0x30, "Visits.DBF",
        {"Visits.DBF", "Visits.FPT", "Visits.CDX", "Visits.FRM", "Visits.LBL", "TALVENOR.DBF",
-        "TALVENOR.DBF", ".FPT", ".txt"}},
+        "TALVENOR.DBF", ".FPT", ".txt"},
+       kStructuralIndexFlag},
       {&kHarbourDialect, 0x03, "", {"CUSTOMER.DBF", "CUSTOMER.DBT", "CUSTOMER.NTX", "CUSTOMER.FRM",
                                      "CUSTOMER.LBL", "TALVENOR.DBF", "TALVENOR.DBF", ".DBT", ".txt"}},
   };
@@ -151,7 +158,7 @@ TEST(ProgramView, TheFilesAreNamedAsTheEngineAsksForThem) {
     SCOPED_TRACE(c.found);
     const ProgramFiles f =
         testing::view_of("CUSTOMER", make_fields({{"NAME", 'C', 10, 0}}), 1,
-                         {c.dialect, c.version, c.found, 0})
+                         {c.dialect, c.version, c.found, 0, c.flags})
             .files;
     EXPECT_EQ((std::vector<std::string>{f.table, f.memo, f.index, f.report_form, f.label_form,
                                         f.structure_template, f.template_in_use, f.memo_extension,
