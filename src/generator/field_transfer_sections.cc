@@ -31,7 +31,7 @@ constexpr FormProcedure kGet = {
     "\n\t@ {ROW:2},{COL:2} GET {N}->{FIELD}"
     "\n\tENDIF",
     "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({N}->{FIELD}) = 0, \"(memo empty)\", "
-    "MEMOLINE({N}->{FIELD}, 20, 1)), 20)",
+    "IIF(MEMO_BINARY({N}->{FIELD}), \"(binary data)\", MEMOLINE({N}->{FIELD}, 20, 1))), 20)",
     "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"{VALID}",
     "\n\t@ {ROW:2},{COL:2} GET {VAR}{VALID}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
@@ -93,7 +93,7 @@ constexpr const char* kMemoProcedure =
     "{UNLOCK}";
 constexpr const char* kMemoWindow =
     "\n\t{MEMO_TEXT} = {N}->{FIELD}"
-    "\n\tDO MEMO_EDIT WITH \"{FIELD}\", {MEMO_TEXT}"
+    "\n\tDO MEMO_WINDOW WITH \"{FIELD}\", {MEMO_TEXT}"
     "\n\tIF .NOT. ({MEMO_TEXT} == {N}->{FIELD})"
     "\n\t\tREPLACE {N}->{FIELD} WITH {MEMO_TEXT}{COMMIT}"
     "\n\tENDIF";

@@ -199,13 +199,27 @@ constexpr const char* kExtnNameProcedure =
     "\n\tENDIF"
     "\n";
 
-// PROCEDURE MEMO_EDIT (with a memo window): a memo's text in a window. Ctrl+W keeps what
+// PROCEDURE MEMO_WINDOW (with a memo window; not MEMO_EDIT, the Edit of a
+// table whose name begins with MEMO): a memo's text in a window. Ctrl+W keeps what
 // was typed, Esc leaves the text as it was; the line breaks that the window
-// adds or drops by itself count as no change.
+// adds or drops by itself count as no change. The window turns each tab
+// into spaces as it reads a text: a memo with a tab (or the window's own
+// mark of a soft line break) is only shown, so that nothing of it changes;
+// one that holds binary data (a picture, an object) is not shown at all.
 constexpr const char* kMemoEditProcedure =
-    "\nPROCEDURE MEMO_EDIT\t\t&& Memo Window"
+    "\nPROCEDURE MEMO_WINDOW\t\t&& Memo Window"
     "\nPARAMETER {MEMO_NAME} , {MEMO_TEXT}\n"
     "\n\t@ 23,00 CLEAR"
+    "\n\tIF MEMO_BINARY({MEMO_TEXT})"
+    "\n\t\tDO PAUSE WITH {MEMO_NAME} + \" holds binary data (\" + LTRIM(STR(LEN({MEMO_TEXT}))) + \" bytes): not shown, never changed\""
+    "\n\t\tRETURN"
+    "\n\tENDIF"
+    "\n\tIF CHR(9) $ {MEMO_TEXT} .OR. CHR(141) $ {MEMO_TEXT}"
+    "\n\t\t@ 23,01 SAY {MEMO_NAME} + \" :  tabs in it: shown only, not changed  /  Esc Leave\""
+    "\n\t\tMEMOEDIT({MEMO_TEXT}, 02, 01, 21, 78, .F.)"
+    "\n\t\t@ 23,00 CLEAR"
+    "\n\t\tRETURN"
+    "\n\tENDIF"
     "\n\t@ 23,01 SAY {MEMO_NAME} + \" :  Ctrl+W Save  /  Esc Leave Unchanged\""
     "\n\t{MEMO_NEW} = MEMOEDIT({MEMO_TEXT}, 02, 01, 21, 78, .T.)"
     "\n\t{MEMO_NEW} = STRTRAN(STRTRAN({MEMO_NEW}, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), \"\")"
@@ -214,6 +228,18 @@ constexpr const char* kMemoEditProcedure =
     "\n\t\t{MEMO_TEXT} = STRTRAN({MEMO_NEW}, CHR(10), CHR(13) + CHR(10))"
     "\n\tENDIF"
     "\n\t@ 23,00 CLEAR";
+
+// FUNCTION MEMO_BINARY (with a memo window): a memo with a control byte
+// that no text holds (a tab, a line break and a form feed aside) is data.
+constexpr const char* kMemoBinaryFunction =
+    "\nFUNCTION MEMO_BINARY\t\t&& Support Routine"
+    "\nPARAMETER {MEMO_TEXT}\n"
+    "\n\tFOR {MEMO_BYTE} = 0 TO 31"
+    "\n\t\tIF AT(CHR({MEMO_BYTE}), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR({MEMO_BYTE}) $ {MEMO_TEXT}"
+    "\n\t\t\tRETURN .T."
+    "\n\t\tENDIF"
+    "\n\tNEXT"
+    "\n\tRETURN .F.";
 
 // PROCEDURE SPARE: comment lines only, for the programmer to fill.
 constexpr const char* kSpareProcedure =
@@ -246,8 +272,10 @@ void write_generic_procedures(const GeneratorContext& ctx) {
                          Slot::text_with_slots("RUN_COMMAND", ctx.dialect.run_command)});
   }
   if (ctx.view.memo_window()) {
-    ctx.separator();
-    ctx.print(kMemoEditProcedure);
+    for (const char* routine : {kMemoEditProcedure, kMemoBinaryFunction}) {
+      ctx.separator();
+      ctx.print(routine);
+    }
   }
   // The dialect's routines, then those of the table's sharing, in the
   // dialect's words, then those of where the table is.

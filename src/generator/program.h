@@ -4,8 +4,9 @@
 
 namespace talvenor {
 
-// The whole program file in order: 32 sections, or 34 with a memo window
-// (_MEMO after _VOUT, MEMO_EDIT after EXTN_NAME); 31 or 33 separators.
+// The whole program file in order: 32 sections, or 35 with a memo window
+// (_MEMO after _VOUT, MEMO_WINDOW and MEMO_BINARY after EXTN_NAME); 31 or
+// 34 separators.
 void write_program(const GeneratorContext& ctx);
 
 }  // namespace talvenor

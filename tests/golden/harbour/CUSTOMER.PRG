@@ -471,7 +471,7 @@ PROCEDURE CUST_GET		&& Keyboard to Variables
 	@ 11,15 GET CUSTOME_10	PICTURE "999999" VALID FITS(.NOT. "*" $ STR(CUSTOME_10, 6, 0), "CREDIT")
 	@ 12,15 GET CUSTOME_11	PICTURE "@D"
 	@ 13,15 GET CUSTOME_12	PICTURE "@Y"
-	@ 14,15 SAY PADR(IIF(CUST_AFLAG .OR. LEN(CUSTOMER->NOTES) = 0, "(memo empty)", MEMOLINE(CUSTOMER->NOTES, 20, 1)), 20)
+	@ 14,15 SAY PADR(IIF(CUST_AFLAG .OR. LEN(CUSTOMER->NOTES) = 0, "(memo empty)", IIF(MEMO_BINARY(CUSTOMER->NOTES), "(binary data)", MEMOLINE(CUSTOMER->NOTES, 20, 1))), 20)
 
 	*******************************************************
 
@@ -561,7 +561,7 @@ PROCEDURE CUST_MEMO		&& Memo Fields in a Window
 	ENDIF
 
 	MEMO_TEXT = CUSTOMER->NOTES
-	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
+	DO MEMO_WINDOW WITH "NOTES", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == CUSTOMER->NOTES)
 		REPLACE CUSTOMER->NOTES WITH MEMO_TEXT
 		COMMIT
@@ -752,10 +752,20 @@ PARAMETER UT_NAME
 
 	*******************************************************
 
-PROCEDURE MEMO_EDIT		&& Memo Window
+PROCEDURE MEMO_WINDOW		&& Memo Window
 PARAMETER MEMO_NAME , MEMO_TEXT
 
 	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
@@ -764,6 +774,18 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
 
 	*******************************************************
 

@@ -426,7 +426,7 @@ PROCEDURE KUND_GET		&& Keyboard to Variables
 	@  2,15 GET KUNDEN_1	PICTURE "@S20"
 	@  3,15 GET KUNDEN_2	PICTURE "@S20"
 	@  4,15 GET KUNDEN_3	PICTURE "9999999.99" VALID FITS(.NOT. "*" $ STR(KUNDEN_3, 10, 2), "UMSATZ")
-	@  5,15 SAY PADR(IIF(KUND_AFLAG .OR. LEN(KUNDEN->NOTIZEN) = 0, "(memo empty)", MEMOLINE(KUNDEN->NOTIZEN, 20, 1)), 20)
+	@  5,15 SAY PADR(IIF(KUND_AFLAG .OR. LEN(KUNDEN->NOTIZEN) = 0, "(memo empty)", IIF(MEMO_BINARY(KUNDEN->NOTIZEN), "(binary data)", MEMOLINE(KUNDEN->NOTIZEN, 20, 1))), 20)
 
 	*******************************************************
 
@@ -480,7 +480,7 @@ PROCEDURE KUND_MEMO		&& Memo Fields in a Window
 	ENDIF
 
 	MEMO_TEXT = KUNDEN->NOTIZEN
-	DO MEMO_EDIT WITH "NOTIZEN", MEMO_TEXT
+	DO MEMO_WINDOW WITH "NOTIZEN", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == KUNDEN->NOTIZEN)
 		REPLACE KUNDEN->NOTIZEN WITH MEMO_TEXT
 		COMMIT
@@ -671,10 +671,20 @@ PARAMETER UT_NAME
 
 	*******************************************************
 
-PROCEDURE MEMO_EDIT		&& Memo Window
+PROCEDURE MEMO_WINDOW		&& Memo Window
 PARAMETER MEMO_NAME , MEMO_TEXT
 
 	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
@@ -683,6 +693,18 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
 
 	*******************************************************
 

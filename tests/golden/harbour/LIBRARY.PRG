@@ -436,7 +436,7 @@ PROCEDURE LIBR_GET		&& Keyboard to Variables
 	@  4,15 GET LIBRARY_3	PICTURE "9999.99" VALID FITS(.NOT. "*" $ STR(LIBRARY_3, 7, 2), "PRICE")
 	@  5,15 GET LIBRARY_4	PICTURE "@D"
 	@  6,15 GET LIBRARY_5	PICTURE "@Y"
-	@  7,15 SAY PADR(IIF(LIBR_AFLAG .OR. LEN(LIBRARY->SYNOPSIS) = 0, "(memo empty)", MEMOLINE(LIBRARY->SYNOPSIS, 20, 1)), 20)
+	@  7,15 SAY PADR(IIF(LIBR_AFLAG .OR. LEN(LIBRARY->SYNOPSIS) = 0, "(memo empty)", IIF(MEMO_BINARY(LIBRARY->SYNOPSIS), "(binary data)", MEMOLINE(LIBRARY->SYNOPSIS, 20, 1))), 20)
 
 	*******************************************************
 
@@ -498,7 +498,7 @@ PROCEDURE LIBR_MEMO		&& Memo Fields in a Window
 	ENDIF
 
 	MEMO_TEXT = LIBRARY->SYNOPSIS
-	DO MEMO_EDIT WITH "SYNOPSIS", MEMO_TEXT
+	DO MEMO_WINDOW WITH "SYNOPSIS", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == LIBRARY->SYNOPSIS)
 		REPLACE LIBRARY->SYNOPSIS WITH MEMO_TEXT
 		COMMIT
@@ -689,10 +689,20 @@ PARAMETER UT_NAME
 
 	*******************************************************
 
-PROCEDURE MEMO_EDIT		&& Memo Window
+PROCEDURE MEMO_WINDOW		&& Memo Window
 PARAMETER MEMO_NAME , MEMO_TEXT
 
 	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
@@ -701,6 +711,18 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
 
 	*******************************************************
 

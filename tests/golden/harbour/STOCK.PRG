@@ -504,7 +504,7 @@ PROCEDURE STOC_GET		&& Keyboard to Variables
 	@ 12,15 GET STOCK_11	PICTURE "999.999" VALID FITS(.NOT. "*" $ STR(STOCK_11, 7, 3), "WEIGHT")
 	@ 13,15 GET STOCK_12	PICTURE "@Y"
 	@ 14,15 GET STOCK_13	PICTURE "@Y"
-	@ 15,15 SAY PADR(IIF(STOC_AFLAG .OR. LEN(STOCK->NOTES) = 0, "(memo empty)", MEMOLINE(STOCK->NOTES, 20, 1)), 20)
+	@ 15,15 SAY PADR(IIF(STOC_AFLAG .OR. LEN(STOCK->NOTES) = 0, "(memo empty)", IIF(MEMO_BINARY(STOCK->NOTES), "(binary data)", MEMOLINE(STOCK->NOTES, 20, 1))), 20)
 	@ 16,15 GET STOCK_15	PICTURE "@S20"
 	@ 17,15 GET STOCK_16	PICTURE "@S20"
 	@ 18,15 GET STOCK_17	PICTURE "@S20"
@@ -633,7 +633,7 @@ PROCEDURE STOC_MEMO		&& Memo Fields in a Window
 	ENDIF
 
 	MEMO_TEXT = STOCK->NOTES
-	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
+	DO MEMO_WINDOW WITH "NOTES", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == STOCK->NOTES)
 		REPLACE STOCK->NOTES WITH MEMO_TEXT
 		COMMIT
@@ -824,10 +824,20 @@ PARAMETER UT_NAME
 
 	*******************************************************
 
-PROCEDURE MEMO_EDIT		&& Memo Window
+PROCEDURE MEMO_WINDOW		&& Memo Window
 PARAMETER MEMO_NAME , MEMO_TEXT
 
 	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
@@ -836,6 +846,18 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
 
 	*******************************************************
 

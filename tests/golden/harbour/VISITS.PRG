@@ -427,7 +427,7 @@ PROCEDURE VISI_GET		&& Keyboard to Variables
 	@  2,15 GET VISITS_1	PICTURE "@S20"
 	@  3,15 GET VISITS_2	PICTURE "@D"
 	@  4,15 GET VISITS_3	PICTURE "9999" VALID FITS(.NOT. "*" $ STR(VISITS_3, 4, 0), "ROOM")
-	@  5,15 SAY PADR(IIF(VISI_AFLAG .OR. LEN(VISITS->NOTES) = 0, "(memo empty)", MEMOLINE(VISITS->NOTES, 20, 1)), 20)
+	@  5,15 SAY PADR(IIF(VISI_AFLAG .OR. LEN(VISITS->NOTES) = 0, "(memo empty)", IIF(MEMO_BINARY(VISITS->NOTES), "(binary data)", MEMOLINE(VISITS->NOTES, 20, 1))), 20)
 
 	*******************************************************
 
@@ -481,7 +481,7 @@ PROCEDURE VISI_MEMO		&& Memo Fields in a Window
 	ENDIF
 
 	MEMO_TEXT = VISITS->NOTES
-	DO MEMO_EDIT WITH "NOTES", MEMO_TEXT
+	DO MEMO_WINDOW WITH "NOTES", MEMO_TEXT
 	IF .NOT. (MEMO_TEXT == VISITS->NOTES)
 		REPLACE VISITS->NOTES WITH MEMO_TEXT
 		COMMIT
@@ -672,10 +672,20 @@ PARAMETER UT_NAME
 
 	*******************************************************
 
-PROCEDURE MEMO_EDIT		&& Memo Window
+PROCEDURE MEMO_WINDOW		&& Memo Window
 PARAMETER MEMO_NAME , MEMO_TEXT
 
 	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
@@ -684,6 +694,18 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
 	ENDIF
 	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
 
 	*******************************************************
 
