@@ -372,3 +372,36 @@ TEST(CompatibilityNotes, AllTogetherInTheirOrder) {
 
 }  // namespace
 }  // namespace talvenor
+
+namespace talvenor {
+namespace {
+
+// Fields that Harbour reads as other lengths than their descriptors state,
+// and a record length they do not add up to: named, with the lengths.
+TEST(CompatibilityNotes, ATableHarbourLaysOutOtherwiseThanItsHeader) {
+  FieldTable fields = table_of({{"CODE", 'C'}, {"SEEN", 'D'}, {"HEIGHT", 'C'}});
+  fields.fields[2].length = 8;
+  fields.fields[2].decimals = 2;
+  TableHeader header;
+  header.version = 0x03;
+  header.language = 0x01;
+  header.bytes.assign(32, 0);
+  header.bytes[10] = 29;  // 1 + 10 + 10 + 8, as the descriptors state
+  ProgramTarget target;
+  target.dialect = &kHarbourDialect;
+  const Lines expected = {
+      "talvenor: LAYOUT.DBF: its header says records of 29 bytes, and Harbour reads its fields "
+      "as 539 (SEEN D(10,0): 8 bytes; HEIGHT C(8,2): 520 bytes): Harbour would show every "
+      "record shifted and write the header anew at the first save, so LAYOUT.PRG ends at "
+      "start and changes nothing"};
+  EXPECT_EQ(compatibility_notes(make_program_view(derive_names("LAYOUT"), "LAYOUT.DBF", header,
+                                                  fields, 1, target)),
+            expected);
+  target.dialect = &kDbaseDialect;
+  EXPECT_EQ(compatibility_notes(make_program_view(derive_names("LAYOUT"), "LAYOUT.DBF", header,
+                                                  fields, 1, target)),
+            Lines{});
+}
+
+}  // namespace
+}  // namespace talvenor

@@ -163,6 +163,26 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                     " it connects with the server's password (hbnetio -pass=...), asked for at"
                     " start or taken from TALVENOR_NETIO_PASSWORD");
 
+  // A table whose records the engine lays out otherwise than its header
+  // says: each field it reads as another length than its descriptor's.
+  if (view.layout_differs()) {
+    std::string fields;
+    for (int i = 1; i <= view.table_fields.count; ++i) {
+      const FieldDescriptor& f = view.table_fields.field(i);
+      const int bytes = dialect.field_bytes(f);
+      if (bytes == f.length) continue;
+      fields += std::string(fields.empty() ? "" : "; ") + shown(f.name) + " " + shown(std::string(1, f.type)) + "(" +
+                std::to_string(f.length) + "," + std::to_string(f.decimals) + "): " +
+                std::to_string(bytes) + " bytes";
+    }
+    notes.push_back("talvenor: " + database_file + ": its header says records of " +
+                    std::to_string(view.stated_record_length) + " bytes, and " + engine +
+                    " reads its fields as " + std::to_string(view.engine_record_length) +
+                    (fields.empty() ? "" : " (" + fields + ")") + ": " + engine +
+                    " would show every record shifted and write the header anew at the first"
+                    " save, so " + program_file + " ends at start and changes nothing");
+  }
+
   if (dialect.longest_file_name != 0 && view.names.database.size() > dialect.longest_file_name)
     notes.push_back("talvenor: " + database_file + " is not a DOS file name (more than " +
                     std::to_string(dialect.longest_file_name) +

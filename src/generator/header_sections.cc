@@ -42,6 +42,7 @@ constexpr const char* kDeclarationsSection =
     "{TABLE_SETTINGS}"
     "{SHARING_SETTINGS}"
     "{START_CHECKS}"
+    "{LAYOUT_STOP}"
     "{CONNECT}"
     "\n\t"
     "\n*\tDeclare Program Variables at top Level for Global Visibility\n"
@@ -62,6 +63,13 @@ constexpr const char* kDeclarationsSection =
     "\n";
 constexpr const char* kAddFlag =
     "\n\t{P}_AFLAG = .F.\t&&\tAdd Flag";
+// A table whose records the engine would read otherwise than its header
+// says (Talvenor's note says how): every record would be shown shifted, and
+// the first save would write the header anew; the program ends at once.
+constexpr const char* kLayoutStop =
+    "\n\tDO PAUSE WITH \"{DBF}: Harbour reads its records otherwise than its header says\""
+    "\n\tDO PAUSE WITH \"The program ends here, and changes nothing  / Press Return\""
+    "\n\tQUIT";
 constexpr const char* kPageFlag =
     "\n\t{P}_PAGE = 1\t\t&&\tThe Form's Page Shown";
 
@@ -97,6 +105,7 @@ void write_declarations_section(const GeneratorContext& ctx) {
              {"TABLE_DRIVER", files_for(ctx.dialect, ctx.view.format).driver_lines},
              Slot::text_with_slots("TABLE_SETTINGS", ctx.dialect.table_settings),
              Slot::text_with_slots("START_CHECKS", ctx.dialect.start_checks),
+             Slot::text_with_slots("LAYOUT_STOP", ctx.view.layout_differs() ? kLayoutStop : ""),
              Slot::text_with_slots("ADD_FLAG", ctx.view.memo_field_count != 0 ? kAddFlag : ""),
              Slot::text_with_slots("PAGE_FLAG", ctx.view.form_has_two_pages() ? kPageFlag : ""),
              {"FIELD_VARIABLES", [&ctx] {

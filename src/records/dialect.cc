@@ -391,7 +391,39 @@ constexpr Dialect kDbaseDialect = {
     /* name_may_begin_with_underscore */ false,
     /* unusable_name_rule */ "a letter, then letters, digits and _",
     /* unusable_name_result */ "stops where it names the field",
+    /* field_bytes */ nullptr,
 };
+
+// Harbour lays a record out by its fields' types: a character field of
+// len + 256 * decimals bytes (Clipper's long fields), a logical of one, a
+// date of 8 (3 or 4: a binary date), Visual FoxPro's integer of 4 (or 8)
+// and currency of 8; every other as its descriptor states. Where these add
+// up to another record length than the header's, it reads every record
+// shifted, and a save writes the header anew in its layout.
+namespace {
+int harbour_field_bytes(const FieldDescriptor& f) {
+  const int stated = f.length;
+  switch (f.type) {
+    case 'C':
+    case '\x1A':
+    case '\x1B':
+      return stated + 256 * f.decimals;
+    case 'L':
+      return 1;
+    case 'D':
+      return stated == 3 || stated == 4 ? stated : 8;
+    case 'I':
+      return (stated > 4 && stated != 8) || stated == 0 ? 4 : stated;
+    case 'Y':
+      return (stated > 4 && stated != 8) || stated == 0 ? 8 : stated;
+    case '2':
+    case '4':
+      return f.type - '0';
+    default:
+      return stated;
+  }
+}
+}  // namespace
 
 // Harbour, the open-source xBase compiler, which makes the program file a
 // native program:
@@ -542,6 +574,7 @@ constexpr Dialect kHarbourDialect = {
     /* name_may_begin_with_underscore */ true,
     /* unusable_name_rule */ "a letter or _, then letters, digits and _",
     /* unusable_name_result */ "does not compile",
+    /* field_bytes */ harbour_field_bytes,
 };
 
 bool engine_knows_type(const Dialect& d, char letter) {

@@ -136,6 +136,11 @@ struct Dialect {
   bool name_may_begin_with_underscore;
   const char* unusable_name_rule;
   const char* unusable_name_result;
+
+  // The bytes of a record the engine gives a field, worked out from its
+  // type and length as the engine does; nullptr: the length its descriptor
+  // states, as the header's record length counts it.
+  int (*field_bytes)(const FieldDescriptor& f);
 };
 
 extern const Dialect kDbaseDialect;

@@ -119,6 +119,12 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   view.written_by = find_table_version(header.version);
   view.format = format_of(family_of(view.written_by));
   view.table_fields = fields;
+  // Where the header has its record length (bytes 10 and 11).
+  if (header.bytes.size() >= 12 && dialect.field_bytes != nullptr) {
+    view.stated_record_length = header.bytes[10] | header.bytes[11] << 8;
+    view.engine_record_length = 1;  // the deletion flag
+    for (int i = 1; i <= fields.count; ++i) view.engine_record_length += dialect.field_bytes(fields.field(i));
+  }
 
   // The fields the engine keeps from programs are left out, and the others
   // numbered without them (unless the user chose one as the key). Each name

@@ -107,6 +107,12 @@ struct ProgramView {
   bool transferred(int i) const { return !type(i).memo && access(i) == FieldAccess::kEdited; }
   // The memo fields are shown in a window from the Memo menu entry.
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
+  // The record length the header states, and the one the engine works out
+  // from the fields' types where it lays records out itself (the same when
+  // it does not); where they differ, the program does not touch the table.
+  int stated_record_length = 0;
+  int engine_record_length = 0;
+  bool layout_differs() const { return engine_record_length != stated_record_length; }
   // The form holds 40 fields; those after them are on its second page.
   static constexpr int kFieldsOnAFormPage = 40;
   bool form_has_two_pages() const { return field_count() > kFieldsOnAFormPage; }
