@@ -5,7 +5,9 @@ namespace talvenor {
 namespace {
 
 // PROCEDURE <prefix>_UTIL: the utility menu with its DOS, import, export,
-// word-processor, report and label cases. An import from a file that is not
+// word-processor, report and label cases. The word-processor export asks
+// first, as the others do, and names its two files in the letter case of the
+// name typed (NAME.TXT and NAME.DAT, or name.txt and name.dat). An import from a file that is not
 // there would stop the program: it is looked for first (".TXT" is what
 // APPEND FROM adds to a name without an extension). {FIELDS} is empty but
 // where the engine could not hold a field's value: there the transfers name
@@ -68,16 +70,21 @@ constexpr const char* kUtilityProcedure =
     "\n\t\tCASE {MENU_SEL} = \"W\"\n"
     "\n\t\t\t{UT_NAME} = SPACE(8)"
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
-    "\n\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED"
-    "\n\t\t\t{UT_NAME} = TRIM({UT_NAME}) + \".DAT\""
-    "\n\t\t\tSET ALTERNATE TO &{UT_NAME}"
-    "\n\t\t\tSET CONSOLE OFF"
-    "\n\t\t\tSET ALTERNATE ON"
+    "\n\t\t\tDO CONFIRM WITH \"CONFIRM WORD EXPORT TO \" + {UT_NAME}"
+    "\n\t\t\tIF {OK}"
+    "\n\t\t\t\t{UT_NAME} = TRIM({UT_NAME}) + IIF(LOWER(TRIM({UT_NAME})) == TRIM({UT_NAME}), \".txt\", \".TXT\")"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED"
+    "\n\t\t\t\t{UT_NAME} = LEFT({UT_NAME}, LEN({UT_NAME}) - 3) + IIF(RIGHT({UT_NAME}, 3) == \"txt\", \"dat\", \"DAT\")"
+    "\n\t\t\t\tSET ALTERNATE TO &{UT_NAME}"
+    "\n\t\t\t\tSET CONSOLE OFF"
+    "\n\t\t\t\tSET ALTERNATE ON"
     "{FIELD_NAME_LIST}"
-    "\n\t\t\tSET ALTERNATE OFF"
-    "\n\t\t\tCLOSE ALTERNATE"
-    "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tGO TOP"
+    "\n\t\t\t\t?? CHR(13) + CHR(10)\t&&\tThe line's end, before the file's"
+    "\n\t\t\t\tSET ALTERNATE OFF"
+    "\n\t\t\t\tCLOSE ALTERNATE"
+    "\n\t\t\t\tSET CONSOLE ON"
+    "\n\t\t\t\tGO TOP"
+    "\n\t\t\tENDIF"
     "\n"
     "\n\t\tCASE {MENU_SEL} = \"R\""
     "\n\t\t\tDO REPORTS WITH \"{REPORT_FORM}\"\t&& Report.Frm"
@@ -95,7 +102,7 @@ constexpr const char* kUtilityProcedure =
 // The field names that the word-processor export writes into its .DAT file,
 // one line each, joined by commas. The list leaves out memo fields, as the
 // delimited copy beside it does, and puts no comma after its last name.
-constexpr const char* kFieldNameLine = "\n\t\t\t\t?? TRIM(\"{FIELD:-12}\"){COMMA}";
+constexpr const char* kFieldNameLine = "\n\t\t\t\t\t?? TRIM(\"{FIELD:-12}\"){COMMA}";
 
 // The number of the last field the word-processor list names (0 when there
 // is none).

@@ -716,61 +716,66 @@ PROCEDURE ALLT_UTIL		&& Utility routines
 
 			UT_NAME = SPACE(8)
 			DO EXTN_NAME WITH UT_NAME
-			COPY TO &UT_NAME DELIMITED
-			UT_NAME = TRIM(UT_NAME) + ".DAT"
-			SET ALTERNATE TO &UT_NAME
-			SET CONSOLE OFF
-			SET ALTERNATE ON
-				?? TRIM("ITEMNO      ") + ","
-				?? TRIM("REMARKTEXT  ") + ","
-				?? TRIM("QTY         ") + ","
-				?? TRIM("PRICE       ") + ","
-				?? TRIM("RATIO       ") + ","
-				?? TRIM("FRACTION    ") + ","
-				?? TRIM("ORDERED     ") + ","
-				?? TRIM("PAID        ") + ","
-				?? TRIM("WEIGHT      ") + ","
-				?? TRIM("X           ") + ","
-				?? TRIM("ZIP         ") + ","
-				?? TRIM("STATE       ") + ","
-				?? TRIM("TOTAL       ") + ","
-				?? TRIM("SHIPPED     ") + ","
-				?? TRIM("TAXABLE     ") + ","
-				?? TRIM("CITY        ") + ","
-				?? TRIM("COUNT       ") + ","
-				?? TRIM("PHONE       ") + ","
-				?? TRIM("STREET      ") + ","
-				?? TRIM("RATE        ") + ","
-				?? TRIM("DUE         ") + ","
-				?? TRIM("ACTIVE      ") + ","
-				?? TRIM("PARTNO      ") + ","
-				?? TRIM("VENDOR      ") + ","
-				?? TRIM("COST        ") + ","
-				?? TRIM("RECEIVED    ") + ","
-				?? TRIM("RUSH        ") + ","
-				?? TRIM("BIN         ") + ","
-				?? TRIM("ONHAND      ") + ","
-				?? TRIM("DIMENSION   ") + ","
-				?? TRIM("COLOR       ") + ","
-				?? TRIM("DISCOUNT    ") + ","
-				?? TRIM("COUNTED     ") + ","
-				?? TRIM("RETIRED     ") + ","
-				?? TRIM("CATEGORY    ") + ","
-				?? TRIM("MARGIN      ") + ","
-				?? TRIM("BUYER       ") + ","
-				?? TRIM("REGION      ") + ","
-				?? TRIM("LEADDAYS    ") + ","
-				?? TRIM("REORDERED   ") + ","
-				?? TRIM("STOCKED     ") + ","
-				?? TRIM("GRADE       ") + ","
-				?? TRIM("VOLUME      ") + ","
-				?? TRIM("CHECKED     ") + ","
-				?? TRIM("APPROVED    ") + ","
-				?? TRIM("SUPPLIERNO  ")
-			SET ALTERNATE OFF
-			CLOSE ALTERNATE
-			SET CONSOLE ON
-			GO TOP
+			DO CONFIRM WITH "CONFIRM WORD EXPORT TO " + UT_NAME
+			IF OK
+				UT_NAME = TRIM(UT_NAME) + IIF(LOWER(TRIM(UT_NAME)) == TRIM(UT_NAME), ".txt", ".TXT")
+				COPY TO &UT_NAME DELIMITED
+				UT_NAME = LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "txt", "dat", "DAT")
+				SET ALTERNATE TO &UT_NAME
+				SET CONSOLE OFF
+				SET ALTERNATE ON
+					?? TRIM("ITEMNO      ") + ","
+					?? TRIM("REMARKTEXT  ") + ","
+					?? TRIM("QTY         ") + ","
+					?? TRIM("PRICE       ") + ","
+					?? TRIM("RATIO       ") + ","
+					?? TRIM("FRACTION    ") + ","
+					?? TRIM("ORDERED     ") + ","
+					?? TRIM("PAID        ") + ","
+					?? TRIM("WEIGHT      ") + ","
+					?? TRIM("X           ") + ","
+					?? TRIM("ZIP         ") + ","
+					?? TRIM("STATE       ") + ","
+					?? TRIM("TOTAL       ") + ","
+					?? TRIM("SHIPPED     ") + ","
+					?? TRIM("TAXABLE     ") + ","
+					?? TRIM("CITY        ") + ","
+					?? TRIM("COUNT       ") + ","
+					?? TRIM("PHONE       ") + ","
+					?? TRIM("STREET      ") + ","
+					?? TRIM("RATE        ") + ","
+					?? TRIM("DUE         ") + ","
+					?? TRIM("ACTIVE      ") + ","
+					?? TRIM("PARTNO      ") + ","
+					?? TRIM("VENDOR      ") + ","
+					?? TRIM("COST        ") + ","
+					?? TRIM("RECEIVED    ") + ","
+					?? TRIM("RUSH        ") + ","
+					?? TRIM("BIN         ") + ","
+					?? TRIM("ONHAND      ") + ","
+					?? TRIM("DIMENSION   ") + ","
+					?? TRIM("COLOR       ") + ","
+					?? TRIM("DISCOUNT    ") + ","
+					?? TRIM("COUNTED     ") + ","
+					?? TRIM("RETIRED     ") + ","
+					?? TRIM("CATEGORY    ") + ","
+					?? TRIM("MARGIN      ") + ","
+					?? TRIM("BUYER       ") + ","
+					?? TRIM("REGION      ") + ","
+					?? TRIM("LEADDAYS    ") + ","
+					?? TRIM("REORDERED   ") + ","
+					?? TRIM("STOCKED     ") + ","
+					?? TRIM("GRADE       ") + ","
+					?? TRIM("VOLUME      ") + ","
+					?? TRIM("CHECKED     ") + ","
+					?? TRIM("APPROVED    ") + ","
+					?? TRIM("SUPPLIERNO  ")
+				?? CHR(13) + CHR(10)	&&	The line's end, before the file's
+				SET ALTERNATE OFF
+				CLOSE ALTERNATE
+				SET CONSOLE ON
+				GO TOP
+			ENDIF
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "ALLTYPES.FRM"	&& Report.Frm

@@ -41,8 +41,8 @@ STEPS = [
          see=[(24, "Confirm to Save New Record"), (4, "QTY         : 12345"),
               (5, "PRICE       :  1234.50")]),
     Step("saved", ["Y"], see=[MENU, (2, "ITEMNO      : I00001")]),
-    Step("Word export", ["U", "W", "word", ENTER],
-         see=[MENU, (2, "ITEMNO      : I00001"), FileHas("word.DAT", b"\x1a")]),
+    Step("Word export asks", ["U", "W", "word", ENTER], see=[(24, "CONFIRM WORD EXPORT TO word")]),
+    Step("written", ["Y"], see=[MENU, (2, "ITEMNO      : I00001"), FileHas("word.dat", b"\x1a")]),
     Step("Export", ["U", "E", "out.txt", ENTER], see=[(24, "CONFIRM TO EXPORT TO out.txt")]),
     Step("exported", ["Y"], see=[MENU, (2, "ITEMNO      : I00001"), FileHas("out.txt", b"\x1a")]),
     Step("Import of the export", ["U", "I", "out.txt", ENTER],
@@ -55,9 +55,9 @@ STEPS = [
 # leave them out, with the memos.
 UNSTORABLE = ("RATIO", "FRACTION")
 
-# The word processor's field names: every field it exports, no line end.
+# The word processor's field names: every field it exports, the line ended.
 WORD_NAMES = ",".join(name for name, letter, _, _ in FIELDS
-                      if letter != "M" and name not in UNSTORABLE).encode() + b"\x1a"
+                      if letter != "M" and name not in UNSTORABLE).encode() + b"\r\n\x1a"
 
 
 def blank(letter):
@@ -96,7 +96,7 @@ def run(test):
                     test.read_bytes("ALLTYPES.DBT"), memo_file)
         program.steps(STEPS)
         program.expect_exit(0)
-    test.expect("the word processor's field names", test.read_bytes("word.DAT"), WORD_NAMES)
+    test.expect("the word processor's field names", test.read_bytes("word.dat"), WORD_NAMES)
     lines = test.read_bytes("word.txt").split(b"\r\n")
     test.expect("the word processor's records: in index order, CR LF, the end mark",
                 [line[:10] for line in lines], [b'"I00001","', b'"A00001","', b'"A00002","', b"\x1a"])

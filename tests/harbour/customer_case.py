@@ -93,7 +93,9 @@ TRANSFER_STEPS = [
          see=[(24, "CONFIRM TO EXPORT TO out.txt")]),
     Step("exported, back on the first record", ["Y"],
          see=[MENU, (2, "CUSTNO      : C00101"), FileHas("out.txt", b"\x1a")]),
-    Step("Word export", ["U", "W", "word", ENTER], see=[MENU, FileHas("word.DAT", b"\x1a")]),
+    Step("Word export asks", ["U", "W", "word", ENTER], see=[(24, "CONFIRM WORD EXPORT TO word")]),
+    Step("written, both files in the case of the name typed", ["Y"],
+         see=[MENU, FileHas("word.dat", b"\x1a")]),
     Step("Import asks", ["U", "I", "out.txt", ENTER], see=[(24, "CONFIRM TO APPEND FROM out.txt")]),
     Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "CUSTNO      : C00200")]),
     Step("Quit", ["Q"], see=["EXIT="]),
@@ -177,8 +179,9 @@ def run(test):
     test.expect("the labels printed from their form", printed[report_end:], LABELS)
     test.expect("the exported file", test.read_bytes("out.txt"), EXPORTED)
     test.expect("the word processor's records", test.read_bytes("word.txt"), EXPORTED)
-    test.expect("the word processor's field names, no memo", test.read_bytes("word.DAT"),
-                b"CUSTNO,NAME,COMPANY,STREET,CITY,STATE,ZIP,PHONE,BALANCE,CREDIT,SINCE,ACTIVE\x1a")
+    test.expect("the word processor's field names, no memo, the line ended",
+                test.read_bytes("word.dat"),
+                b"CUSTNO,NAME,COMPANY,STREET,CITY,STATE,ZIP,PHONE,BALANCE,CREDIT,SINCE,ACTIVE\r\n\x1a")
 
     edited = with_values(original[0], NAME="Marta Q. Editedher",
                          NOTES="PXXfers invoices by post.\r\nAsk for Marta, not the front desk.")

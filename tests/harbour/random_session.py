@@ -1323,14 +1323,16 @@ class Run:
         self.expect_form("after the Dos service")
 
     def do_word(self, name):
-        """The word processor's export: no question, the records and the
-        field names beside them."""
+        """The word processor's export, confirmed: the records and the field
+        names beside them, both files in the letter case of the name."""
         m = self.model
         self.util_menu()
         self.press(["W", name, ENTER])
+        self.expect_message("Word: asked", "CONFIRM WORD EXPORT TO " + name)
+        self.answer("Y")
         m.go_top()
         self.expect_form("after Word")
-        for written in (name + ".txt", name + ".DAT"):
+        for written in (name + ".txt", name + ".dat"):
             if not self.test.exists(written):
                 raise Failure("Word wrote no %s" % written)
 

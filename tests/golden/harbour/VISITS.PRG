@@ -394,18 +394,23 @@ PROCEDURE VISI_UTIL		&& Utility routines
 
 			UT_NAME = SPACE(8)
 			DO EXTN_NAME WITH UT_NAME
-			COPY TO &UT_NAME DELIMITED
-			UT_NAME = TRIM(UT_NAME) + ".DAT"
-			SET ALTERNATE TO &UT_NAME
-			SET CONSOLE OFF
-			SET ALTERNATE ON
-				?? TRIM("VISITOR     ") + ","
-				?? TRIM("ARRIVED     ") + ","
-				?? TRIM("ROOM        ")
-			SET ALTERNATE OFF
-			CLOSE ALTERNATE
-			SET CONSOLE ON
-			GO TOP
+			DO CONFIRM WITH "CONFIRM WORD EXPORT TO " + UT_NAME
+			IF OK
+				UT_NAME = TRIM(UT_NAME) + IIF(LOWER(TRIM(UT_NAME)) == TRIM(UT_NAME), ".txt", ".TXT")
+				COPY TO &UT_NAME DELIMITED
+				UT_NAME = LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "txt", "dat", "DAT")
+				SET ALTERNATE TO &UT_NAME
+				SET CONSOLE OFF
+				SET ALTERNATE ON
+					?? TRIM("VISITOR     ") + ","
+					?? TRIM("ARRIVED     ") + ","
+					?? TRIM("ROOM        ")
+				?? CHR(13) + CHR(10)	&&	The line's end, before the file's
+				SET ALTERNATE OFF
+				CLOSE ALTERNATE
+				SET CONSOLE ON
+				GO TOP
+			ENDIF
 
 		CASE MENU_SEL = "R"
 			DO REPORTS WITH "VISITS.FRM"	&& Report.Frm
