@@ -255,18 +255,18 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
                                     "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
                                     "\t\t\t\t\tAPPEND FROM &UT_NAME FIELDS CODE, PRICE SDF",
                                     "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE SDF",
-                                    "\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
+                                    "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
                                 }));
   std::vector<std::string> listed;
   for (const std::string& line : lines_of(harbour))
-    if (line.rfind("\t\t\t\t?? TRIM(", 0) == 0) listed.push_back(line);
-  EXPECT_EQ(listed, (std::vector<std::string>{"\t\t\t\t?? TRIM(\"CODE        \") + \",\"",
-                                              "\t\t\t\t?? TRIM(\"PRICE       \")"}));
+    if (line.rfind("\t\t\t\t\t?? TRIM(", 0) == 0) listed.push_back(line);
+  EXPECT_EQ(listed, (std::vector<std::string>{"\t\t\t\t\t?? TRIM(\"CODE        \") + \",\"",
+                                              "\t\t\t\t\t?? TRIM(\"PRICE       \")"}));
 
   const std::vector<std::string> whole = {
       "\t\t\t\t\tAPPEND FROM &UT_NAME DELIMITED", "\t\t\t\tCOPY TO &UT_NAME DELIMITED",
       "\t\t\t\t\tAPPEND FROM &UT_NAME SDF",       "\t\t\t\tCOPY TO &UT_NAME SDF",
-      "\t\t\tCOPY TO &UT_NAME DELIMITED",
+      "\t\t\t\tCOPY TO &UT_NAME DELIMITED",
   };
   FieldTable storable = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
   EXPECT_EQ(transfers(generated("STOCK", storable, 1, write_utility_procedure, kHarbour)), whole);

@@ -68,19 +68,24 @@ const char kUtilityHead[] =
     "\n\t\tCASE MENU_SEL = \"W\"\n"
     "\n\t\t\tUT_NAME = SPACE(8)"
     "\n\t\t\tDO EXTN_NAME WITH UT_NAME"
-    "\n\t\t\tCOPY TO &UT_NAME DELIMITED"
-    "\n\t\t\tUT_NAME = TRIM(UT_NAME) + \".DAT\""
-    "\n\t\t\tSET ALTERNATE TO &UT_NAME"
-    "\n\t\t\tSET CONSOLE OFF"
-    "\n\t\t\tSET ALTERNATE ON";
+    "\n\t\t\tDO CONFIRM WITH \"CONFIRM WORD EXPORT TO \" + UT_NAME"
+    "\n\t\t\tIF OK"
+    "\n\t\t\t\tUT_NAME = TRIM(UT_NAME) + IIF(LOWER(TRIM(UT_NAME)) == TRIM(UT_NAME), \".txt\", \".TXT\")"
+    "\n\t\t\t\tCOPY TO &UT_NAME DELIMITED"
+    "\n\t\t\t\tUT_NAME = LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == \"txt\", \"dat\", \"DAT\")"
+    "\n\t\t\t\tSET ALTERNATE TO &UT_NAME"
+    "\n\t\t\t\tSET CONSOLE OFF"
+    "\n\t\t\t\tSET ALTERNATE ON";
 
 // ...and after it. The report and label forms are named after the whole
 // database name, while the procedure is named after the prefix.
 const char kUtilityTail[] =
-    "\n\t\t\tSET ALTERNATE OFF"
-    "\n\t\t\tCLOSE ALTERNATE"
-    "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tGO TOP"
+    "\n\t\t\t\t?? CHR(13) + CHR(10)\t&&\tThe line's end, before the file's"
+    "\n\t\t\t\tSET ALTERNATE OFF"
+    "\n\t\t\t\tCLOSE ALTERNATE"
+    "\n\t\t\t\tSET CONSOLE ON"
+    "\n\t\t\t\tGO TOP"
+    "\n\t\t\tENDIF"
     "\n"
     "\n\t\tCASE MENU_SEL = \"R\""
     "\n\t\t\tDO REPORTS WITH \"CUSTOMER.FRM\"\t&& Report.Frm"
@@ -107,8 +112,8 @@ TEST(UtilityProcedure, WordProcessorListNamesEveryFieldButMemos) {
       {"memo between two character fields",
        make_fields({{"NAME", 'C', 30, 0}, {"NOTES", 'M', 10, 0}, {"CITY", 'C', 20, 0}}),
        1,
-       "\n\t\t\t\t?? TRIM(\"NAME        \") + \",\""
-       "\n\t\t\t\t?? TRIM(\"CITY        \")"},
+       "\n\t\t\t\t\t?? TRIM(\"NAME        \") + \",\""
+       "\n\t\t\t\t\t?? TRIM(\"CITY        \")"},
       {"last field a memo; every other letter listed alike",
        make_fields({{"CUSTNUMBER", 'C', 6, 0},
                     {"SINCE", 'D', 8, 0},
@@ -117,20 +122,20 @@ TEST(UtilityProcedure, WordProcessorListNamesEveryFieldButMemos) {
                     {"BALANCE", 'N', 200, 2},
                     {"NOTES", 'M', 10, 0}}),
        1,
-       "\n\t\t\t\t?? TRIM(\"CUSTNUMBER  \") + \",\""
-       "\n\t\t\t\t?? TRIM(\"SINCE       \") + \",\""
-       "\n\t\t\t\t?? TRIM(\"ACTIVE      \") + \",\""
-       "\n\t\t\t\t?? TRIM(\"PHOTO       \") + \",\""
-       "\n\t\t\t\t?? TRIM(\"BALANCE     \")"},
+       "\n\t\t\t\t\t?? TRIM(\"CUSTNUMBER  \") + \",\""
+       "\n\t\t\t\t\t?? TRIM(\"SINCE       \") + \",\""
+       "\n\t\t\t\t\t?? TRIM(\"ACTIVE      \") + \",\""
+       "\n\t\t\t\t\t?? TRIM(\"PHOTO       \") + \",\""
+       "\n\t\t\t\t\t?? TRIM(\"BALANCE     \")"},
       {"one field", make_fields({{"CODE", 'C', 6, 0}}), 1,
-       "\n\t\t\t\t?? TRIM(\"CODE        \")"},
+       "\n\t\t\t\t\t?? TRIM(\"CODE        \")"},
       {"index field the only one among memos",
        make_fields({{"NOTES", 'M', 10, 0},
                     {"CODE", 'C', 6, 0},
                     {"REMARKS", 'M', 10, 0},
                     {"HISTORY", 'M', 10, 0}}),
        2,
-       "\n\t\t\t\t?? TRIM(\"CODE        \")"},
+       "\n\t\t\t\t\t?? TRIM(\"CODE        \")"},
   };
   for (const FieldListCase& c : cases) {
     SCOPED_TRACE(c.what);
