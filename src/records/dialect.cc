@@ -180,7 +180,7 @@ constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
     "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
-    "KEY_LINE",       "MEMO_BYTE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED", nullptr};
+    "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED", nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of

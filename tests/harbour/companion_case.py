@@ -15,13 +15,16 @@ from harness import ENTER, FileHas, Step, main_menu
 
 
 def print_steps(menu):
-    """Report, then Label with one sample, both to the printer, then Quit."""
+    """Report, then Label with one sample, both to the printer, each a job
+    that the printer has whole when the program says it went, then Quit."""
     return [
-        Step("Report", ["U", "R"], see=[(24, "The report went to the printer"),
-                                        FileHas("PRINTED.TXT", b"*** Total ***")]),
+        Step("Report: a job of its own, whole", ["U", "R"],
+             see=[(24, "The report went to the printer"), FileHas("JOB-1.TXT", b"*** Total ***")]),
         Step("Enter", [ENTER], see=[menu], gone=["The report went"]),
-        Step("Label shows a sample", ["U", "L"], see=[(23, "Do you want more samples? (Y/N)")]),
-        Step("then the labels", ["N"], see=[(24, "The labels went to the printer")]),
+        Step("Label: the sample printed before the question", ["U", "L"],
+             see=[(24, "Do you want more samples?"), FileHas("JOB-2.TXT", b"*" * 35 + b"\n")]),
+        Step("then the labels", ["N"], see=[(24, "The labels went to the printer"),
+                                            FileHas("JOB-3.TXT", b"\n")]),
         Step("Enter", [ENTER], see=[menu], gone=["The labels went"]),
         Step("Quit", ["Q"], see=["EXIT="]),
     ]

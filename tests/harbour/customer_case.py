@@ -68,15 +68,20 @@ ADD_STEPS = [
          see=[MENU, (2, "CUSTNO      : C00200"), (3, "NAME        : Test Person")]),
 ]
 PRINT_STEPS = [
-    Step("Report prints the report form", ["U", "R"],
-         see=[(24, "The report went to the printer"), FileHas("PRINTED.TXT", b"*** Total ***")]),
+    Step("Report prints the report form, a job of its own", ["U", "R"],
+         see=[(24, "The report went to the printer"), FileHas("JOB-1.TXT", b"*** Total ***")]),
     Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
-    Step("Label shows a sample and asks for more", ["U", "L"],
-         see=[(23, "Do you want more samples? (Y/N)")]),
-    Step("one more sample", ["Y"], see=[(24, "Do you want more samples? (Y/N)")]),
-    Step("then the labels", ["N"],
-         see=[(24, "The labels went to the printer"), FileHas("PRINTED.TXT", b"Test Person\n")]),
-    Step("Enter", [ENTER], see=[MENU], gone=["The labels went"]),
+    Step("a second Report, a second job", ["U", "R"],
+         see=[(24, "The report went to the printer"), FileHas("JOB-2.TXT", b"*** Total ***")]),
+    Step("Enter again", [ENTER], see=[MENU], gone=["The report went"]),
+    Step("Label prints a sample, then asks for more", ["U", "L"],
+         see=[(24, "Do you want more samples?"), FileHas("JOB-3.TXT", b"*" * 35)]),
+    Step("one more sample, a job of its own", ["Y"],
+         see=[(24, "Do you want more samples?"), FileHas("JOB-4.TXT", b"*" * 35)]),
+    Step("then the labels, whole when the program says so", ["N"],
+         see=[(24, "The labels went to the printer"), FileHas("JOB-5.TXT", b"Test Person\n")]),
+    Step("Enter: the form whole", [ENTER], see=[MENU, RowIs(0, "<** CUSTOMER **>")],
+         gone=["The labels went"]),
 ]
 DOS_STEPS = [
     Step("Dos", ["U", "D"], see=[RowIs(0, "Simple Dos Service    Type EXIT to return")]),
@@ -171,6 +176,8 @@ def run(test):
         program.expect_exit(0)
 
     printed = test.read_bytes("PRINTED.TXT").decode("latin-1")
+    test.expect("the two reports alike", test.read_bytes("JOB-1.TXT"), test.read_bytes("JOB-2.TXT"))
+    printed = printed[len(test.read_bytes("JOB-1.TXT")):]      # the second report on
     report_end = printed.index("*** Total ***\n") + len("*** Total ***\n")
     report_end = printed.index("\n", report_end) + 1
     lines = printed[:report_end].split("\n")

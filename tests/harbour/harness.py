@@ -245,13 +245,18 @@ class HarbourTest:
         self.name, self.talvenor, self.hbmk2 = name, talvenor, hbmk2
         self.programs = []
         self.work = tempfile.mkdtemp(prefix="talvenor-harbour-%s-" % name.lower())
-        # A stand-in printer first on PATH: what the program prints goes to
-        # PRINTED.TXT in the work folder.
+        # A stand-in printer first on PATH: each job, once the program has
+        # closed it, is JOB-n.TXT in the work folder (n from 1), and all that
+        # was printed is PRINTED.TXT.
         self.bin = os.path.join(self.work, "bin")
         os.mkdir(self.bin)
         lpr = os.path.join(self.bin, "lpr")
         with open(lpr, "w") as f:
-            f.write("#!/bin/sh\ncat >> PRINTED.TXT\n")
+            f.write("#!/bin/sh\n"
+                    "cat > .job.$$\n"
+                    "n=1; while [ -e JOB-$n.TXT ]; do n=$((n + 1)); done\n"
+                    "cat .job.$$ >> PRINTED.TXT\n"
+                    "mv .job.$$ JOB-$n.TXT\n")
         os.chmod(lpr, 0o755)
 
     def cleanup(self):

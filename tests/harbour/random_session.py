@@ -1281,6 +1281,7 @@ class Run:
                   lambda rows: None if "Do you want more samples?" in "\n".join(rows) else "the question",
                   settle=False)
         self.press(["N"])
+        m.ok = False            # the samples' question asks with F shown
         self.pause("Label", "The labels went to the printer")
         m.go_top()
         self.expect_form("after Label")

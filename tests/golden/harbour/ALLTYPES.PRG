@@ -1089,6 +1089,7 @@ PARAMETER REPORT_FRM
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
 			REPORT FORM &REPORT_FRM TO PRINT
+			SET PRINTER TO		&&	The printer closed: the report is a job of its own
 			SET CONSOLE ON
 			DO PAUSE WITH "The report went to the printer"
 		ELSE
@@ -1109,8 +1110,23 @@ PARAMETER LABEL_LBL
 		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
-			@ 23,00 CLEAR		&&	The sample's question on a line of its own
-			LABEL FORM &LABEL_LBL SAMPLE TO PRINT
+			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
+			OK = .T.
+			DO WHILE OK		&&	A sample to line the labels up, each a job of its own
+				SET PRINTER ON
+				FOR LBL_LINE = 1 TO BIN2W(SUBSTR(LBL_DATA, 62, 2))
+					?? SPACE(BIN2W(SUBSTR(LBL_DATA, 66, 2))) + REPLICATE(REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + ;
+						SPACE(BIN2W(SUBSTR(LBL_DATA, 70, 2))), MAX(1, BIN2W(SUBSTR(LBL_DATA, 72, 2))) - 1) + ;
+						REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + CHR(10)
+				NEXT
+				?? REPLICATE(CHR(10), BIN2W(SUBSTR(LBL_DATA, 68, 2)))
+				SET PRINTER OFF
+				SET PRINTER TO
+				OK = .F.		&&	More only on a typed Y
+				DO CONFIRM WITH "Do you want more samples? "
+			ENDDO
+			LABEL FORM &LABEL_LBL TO PRINT
+			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
 			SET CONSOLE ON
 			DO PAUSE WITH "The labels went to the printer"
 		ELSE
