@@ -110,6 +110,23 @@ Slot GeneratorContext::commit_line(std::string_view indent) const {
   return {"COMMIT", "\n" + std::string(indent) + dialect.commit};
 }
 
+namespace {
+
+Slot line_of(std::string_view name, const char* statement, std::string_view indent) {
+  if (statement == nullptr) return {name, ""};
+  return {name, "\n" + std::string(indent) + statement};
+}
+
+}  // namespace
+
+Slot GeneratorContext::screen_held_line(std::string_view indent) const {
+  return line_of("SCREEN_HELD", dialect.screen_held, indent);
+}
+
+Slot GeneratorContext::screen_written_line(std::string_view indent) const {
+  return line_of("SCREEN_WRITTEN", dialect.screen_written, indent);
+}
+
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
     : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {}
 

@@ -100,6 +100,10 @@ class GeneratorContext {
   // The slot {COMMIT}: the line, at `indent`, that writes a confirmed change
   // through to the file, where the dialect has one; else nothing.
   Slot commit_line(std::string_view indent) const;
+  // The slots {SCREEN_HELD} and {SCREEN_WRITTEN}: the lines, at `indent`,
+  // around the drawing of a screen, where the dialect has them.
+  Slot screen_held_line(std::string_view indent) const;
+  Slot screen_written_line(std::string_view indent) const;
 
  private:
   friend class FieldSlots;

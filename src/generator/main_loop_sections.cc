@@ -20,6 +20,7 @@ constexpr const char* kMainProcedure =
     "\n\tDO {P}_SCRN\t\t&&\tDisplay to Screen"
     "\n\t{P}_DONE = .F.\t\t&&\tLocal Flag variable"
     "\n\tDO WHILE .NOT. {P}_DONE{REFRESH}"
+    "{SCREEN_HELD}"
     "\n\t\tDO {P}_VIN\t&&\tSwap Var IN from dbf"
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
@@ -27,6 +28,7 @@ constexpr const char* kMainProcedure =
     "\n\t\t{MENU_OPTION} = \"| Quit | Add | Edit | Delete | Seek | Top \""
     "\n\t\t{MENU_OPTION} = {MENU_OPTION} + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
     "\n\t\t{MENU_SEL} = \"QAEDSTNBLU{MEMO_LETTER}{PAGE_LETTER}\""
+    "{SCREEN_WRITTEN}"
     "\n"
     "\n\t\tDO MENU_BAR WITH {MENU_OPTION} , {MENU_SEL}"
     "\n"
@@ -175,7 +177,8 @@ void write_main_procedure(const GeneratorContext& ctx) {
   const bool memo = ctx.view.memo_window();
   const bool pages = ctx.view.form_has_two_pages();
   ctx.separator();
-  ctx.print(kMainProcedure, {{"MEMO_OPTION", memo ? "Memo " : ""},
+  ctx.print(kMainProcedure, {ctx.screen_held_line("\t\t"), ctx.screen_written_line("\t\t"),
+                             {"MEMO_OPTION", memo ? "Memo " : ""},
                              {"MEMO_LETTER", memo ? "M" : ""},
                              {"PAGE_LETTER", pages ? kPageMenuCase.letter : ""},
                              {"CASES", [&ctx, memo, pages] {

@@ -12,12 +12,14 @@ namespace {
 // labels every field at its place on the form.
 constexpr const char* kScreenProcedure =
     "\nPROCEDURE {P}_SCRN\t\t&& Screen Shell\n"
+    "{SCREEN_HELD}"
     "\n\tCLEAR"
     "\n\t@ 01,00 TO 22,79 DOUBLE"
     "\n\t@ 00,05 SAY \"<** {N} **>\""
     "{READ_ONLY_LEGEND}"
     "{PAGE_LEGEND}"
-    "{LABELS}";
+    "{LABELS}"
+    "{SCREEN_WRITTEN}";
 constexpr const char* kLabel = "\n\t@ {ROW:2},{LABEL_COL:2} SAY \"{FIELD:-12}:\"";
 // A field the engine cannot write is shown, not edited: its label says so
 // with a star in the column after the longest name, which the frame's
@@ -147,7 +149,8 @@ void write_screen_procedure(const GeneratorContext& ctx) {
   bool any_read_only = false;
   for (int i = 1; i <= ctx.field_count(); ++i) any_read_only = any_read_only || read_only(i);
   ctx.print(kScreenProcedure,
-            {{"READ_ONLY_LEGEND", any_read_only ? kReadOnlyLegend : ""},
+            {ctx.screen_held_line("\t"), ctx.screen_written_line("\t"),
+             {"READ_ONLY_LEGEND", any_read_only ? kReadOnlyLegend : ""},
              Slot::text_with_slots("PAGE_LEGEND", ctx.view.form_has_two_pages() ? kPageLegend : ""),
              lines_of_each_page(ctx, "LABELS", [&ctx, read_only](int i) {
                ctx.print(read_only(i) ? kReadOnlyLabel : kLabel, ctx.field_slots(i));

@@ -80,6 +80,9 @@ constexpr const char* kOpenProblemFunction =
 constexpr const char* kErrorStopFunction =
     "\nFUNCTION ERROR_STOP\t\t&& Support Routine"
     "\nPARAMETER {ERR}\n"
+    "\n\tDO WHILE DISPCOUNT() > 0\t&&\tWhat the screen held back is shown before the message"
+    "\n\t\tDISPEND()"
+    "\n\tENDDO"
     "{SERVER_CHECK}"
     "\n\tIF ({ERR}:GENCODE == 5 .AND. {ERR}:CANSUBSTITUTE) .OR. ({ERR}:GENCODE == 41 .AND. {ERR}:CANRETRY) .OR. ;"
     "\n\t   ((({ERR}:GENCODE == 21 .AND. {ERR}:OSCODE == 32) .OR. {ERR}:GENCODE == 40) .AND. {ERR}:CANDEFAULT)"
@@ -392,6 +395,8 @@ constexpr Dialect kDbaseDialect = {
     /* unusable_name_rule */ "a letter, then letters, digits and _",
     /* unusable_name_result */ "stops where it names the field",
     /* field_bytes */ nullptr,
+    /* screen_held */ nullptr,
+    /* screen_written */ nullptr,
 };
 
 // Harbour lays a record out by its fields' types: a character field of
@@ -575,6 +580,8 @@ constexpr Dialect kHarbourDialect = {
     /* unusable_name_rule */ "a letter or _, then letters, digits and _",
     /* unusable_name_result */ "does not compile",
     /* field_bytes */ harbour_field_bytes,
+    /* screen_held */ "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
+    /* screen_written */ "DISPEND()",
 };
 
 bool engine_knows_type(const Dialect& d, char letter) {

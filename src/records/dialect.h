@@ -141,6 +141,12 @@ struct Dialect {
   // type and length as the engine does; nullptr: the length its descriptor
   // states, as the header's record length counts it.
   int (*field_bytes)(const FieldDescriptor& f);
+
+  // The statements that hold the screen's output back and then write it in
+  // one piece, around the drawing of the form; nullptr where the engine has
+  // none.
+  const char* screen_held;
+  const char* screen_written;
 };
 
 extern const Dialect kDbaseDialect;

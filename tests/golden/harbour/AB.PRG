@@ -73,6 +73,7 @@ PROCEDURE AB_MAIN		&&	 Main Body
 	DO AB_SCRN		&&	Display to Screen
 	AB_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. AB_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO AB_VIN	&&	Swap Var IN from dbf
 		DO AB_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -80,6 +81,7 @@ PROCEDURE AB_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | "
 		MENU_SEL = "QAEDSTNBLU"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -197,10 +199,12 @@ PROCEDURE AB_PACK		&& Pack if Required
 
 PROCEDURE AB_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** AB **>"
 	@  2, 1 SAY "NAME        :"
+	DISPEND()
 
 	*******************************************************
 
@@ -654,6 +658,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

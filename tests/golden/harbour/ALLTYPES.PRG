@@ -124,6 +124,7 @@ PROCEDURE ALLT_MAIN		&&	 Main Body
 	DO ALLT_SCRN		&&	Display to Screen
 	ALLT_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. ALLT_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO ALLT_VIN	&&	Swap Var IN from dbf
 		DO ALLT_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -131,6 +132,7 @@ PROCEDURE ALLT_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUMP"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -318,6 +320,7 @@ PROCEDURE ALLT_PACK		&& Pack if Required
 
 PROCEDURE ALLT_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** ALLTYPES **>"
@@ -376,6 +379,7 @@ PROCEDURE ALLT_SCRN		&& Screen Shell
 		@ 10, 1 SAY "APPROVED    :"
 		@ 11, 1 SAY "SUPPLIERNO  :"
 	ENDIF
+	DISPEND()
 
 	*******************************************************
 
@@ -1217,6 +1221,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

@@ -77,6 +77,7 @@ PROCEDURE KUND_MAIN		&&	 Main Body
 	DO KUND_SCRN		&&	Display to Screen
 	KUND_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. KUND_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO KUND_VIN	&&	Swap Var IN from dbf
 		DO KUND_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -84,6 +85,7 @@ PROCEDURE KUND_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -221,6 +223,7 @@ PROCEDURE KUND_PACK		&& Pack if Required
 
 PROCEDURE KUND_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** KUNDEN **>"
@@ -228,6 +231,7 @@ PROCEDURE KUND_SCRN		&& Screen Shell
 	@  3, 1 SAY "ORT         :"
 	@  4, 1 SAY "UMSATZ      :"
 	@  5, 1 SAY "NOTIZEN     :"
+	DISPEND()
 
 	*******************************************************
 
@@ -758,6 +762,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

@@ -79,6 +79,7 @@ PROCEDURE LIBR_MAIN		&&	 Main Body
 	DO LIBR_SCRN		&&	Display to Screen
 	LIBR_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. LIBR_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO LIBR_VIN	&&	Swap Var IN from dbf
 		DO LIBR_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -86,6 +87,7 @@ PROCEDURE LIBR_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -225,6 +227,7 @@ PROCEDURE LIBR_PACK		&& Pack if Required
 
 PROCEDURE LIBR_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** LIBRARY **>"
@@ -234,6 +237,7 @@ PROCEDURE LIBR_SCRN		&& Screen Shell
 	@  5, 1 SAY "ACQUIRED    :"
 	@  6, 1 SAY "ONLOAN      :"
 	@  7, 1 SAY "SYNOPSIS    :"
+	DISPEND()
 
 	*******************************************************
 
@@ -776,6 +780,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

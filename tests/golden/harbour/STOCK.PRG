@@ -94,6 +94,7 @@ PROCEDURE STOC_MAIN		&&	 Main Body
 	DO STOC_SCRN		&&	Display to Screen
 	STOC_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. STOC_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO STOC_VIN	&&	Swap Var IN from dbf
 		DO STOC_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -101,6 +102,7 @@ PROCEDURE STOC_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -255,6 +257,7 @@ PROCEDURE STOC_PACK		&& Pack if Required
 
 PROCEDURE STOC_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** STOCK **>"
@@ -279,6 +282,7 @@ PROCEDURE STOC_SCRN		&& Screen Shell
 	@ 20, 1 SAY "COUNTEDBY   :"
 	@ 21, 1 SAY "VALUE       :"
 	@  2,40 SAY "PARTNO      :"
+	DISPEND()
 
 	*******************************************************
 
@@ -911,6 +915,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

@@ -79,6 +79,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 	DO VISI_SCRN		&&	Display to Screen
 	VISI_DONE = .F.		&&	Local Flag variable
 	DO WHILE .NOT. VISI_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO VISI_VIN	&&	Swap Var IN from dbf
 		DO VISI_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -86,6 +87,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -222,6 +224,7 @@ PROCEDURE VISI_PACK		&& Pack if Required
 
 PROCEDURE VISI_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** VISITS **>"
@@ -229,6 +232,7 @@ PROCEDURE VISI_SCRN		&& Screen Shell
 	@  3, 1 SAY "ARRIVED     :"
 	@  4, 1 SAY "ROOM        :"
 	@  5, 1 SAY "NOTES       :"
+	DISPEND()
 
 	*******************************************************
 
@@ -759,6 +763,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)

@@ -110,6 +110,7 @@ PROCEDURE CUST_MAIN		&&	 Main Body
 				ENDIF
 			ENDIF
 		ENDIF
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO CUST_VIN	&&	Swap Var IN from dbf
 		DO CUST_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -117,6 +118,7 @@ PROCEDURE CUST_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -284,6 +286,7 @@ PROCEDURE CUST_PACK		&& Pack if Required
 
 PROCEDURE CUST_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** CUSTOMER **>"
@@ -300,6 +303,7 @@ PROCEDURE CUST_SCRN		&& Screen Shell
 	@ 12, 1 SAY "SINCE       :"
 	@ 13, 1 SAY "ACTIVE      :"
 	@ 14, 1 SAY "NOTES       :"
+	DISPEND()
 
 	*******************************************************
 
@@ -907,6 +911,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF ERR:SUBSYSTEM == "NETIO"	&&	The server is gone: nothing more reaches it
 		DO PAUSE WITH "The NETIO server 192.168.1.10:2941 no longer answers"
 		DO PAUSE WITH "The program ends here  / Press Return"

@@ -103,6 +103,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 				ENDIF
 			ENDIF
 		ENDIF
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO VISI_VIN	&&	Swap Var IN from dbf
 		DO VISI_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -110,6 +111,7 @@ PROCEDURE VISI_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -268,6 +270,7 @@ PROCEDURE VISI_PACK		&& Pack if Required
 
 PROCEDURE VISI_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** VISITS **>"
@@ -275,6 +278,7 @@ PROCEDURE VISI_SCRN		&& Screen Shell
 	@  3, 1 SAY "ARRIVED     :"
 	@  4, 1 SAY "ROOM        :"
 	@  5, 1 SAY "NOTES       :"
+	DISPEND()
 
 	*******************************************************
 
@@ -828,6 +832,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF ERR:SUBSYSTEM == "NETIO"	&&	The server is gone: nothing more reaches it
 		DO PAUSE WITH "The NETIO server 192.168.1.10:2941 no longer answers"
 		DO PAUSE WITH "The program ends here  / Press Return"

@@ -98,6 +98,7 @@ PROCEDURE CUST_MAIN		&&	 Main Body
 				ENDIF
 			ENDIF
 		ENDIF
+		DISPBEGIN()		&&	The form drawn in one piece
 		DO CUST_VIN	&&	Swap Var IN from dbf
 		DO CUST_GET	&&	See Next Line
 		CLEAR GETS	&&	Display data inverse on screen
@@ -105,6 +106,7 @@ PROCEDURE CUST_MAIN		&&	 Main Body
 		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
 		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
 		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
 
 		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
 
@@ -272,6 +274,7 @@ PROCEDURE CUST_PACK		&& Pack if Required
 
 PROCEDURE CUST_SCRN		&& Screen Shell
 
+	DISPBEGIN()		&&	The form drawn in one piece
 	CLEAR
 	@ 01,00 TO 22,79 DOUBLE
 	@ 00,05 SAY "<** CUSTOMER **>"
@@ -288,6 +291,7 @@ PROCEDURE CUST_SCRN		&& Screen Shell
 	@ 12, 1 SAY "SINCE       :"
 	@ 13, 1 SAY "ACTIVE      :"
 	@ 14, 1 SAY "NOTES       :"
+	DISPEND()
 
 	*******************************************************
 
@@ -895,6 +899,9 @@ PARAMETER ERR
 FUNCTION ERROR_STOP		&& Support Routine
 PARAMETER ERR
 
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
 	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
 	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
 		RETURN EVAL(DEFAULT_ERRORS, ERR)
