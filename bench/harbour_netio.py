@@ -16,7 +16,6 @@ of a network.
 
 import os
 import shutil
-import socket
 import statistics
 import subprocess
 import sys
@@ -91,16 +90,7 @@ def main(argv):
             subprocess.run(["hbmk2", "BIG.PRG"] + libraries, cwd=work, stdout=subprocess.DEVNULL,
                            stderr=subprocess.STDOUT, check=True)
         os.remove(os.path.join(folder, "netio", "BIG.DBF"))   # that one is on the server
-        server = subprocess.Popen(["hbnetio", "-port=%d" % PORT, "-iface=127.0.0.1",
-                                   "-rootdir=" + served, "-noui", "-pass=" + PASSWORD],
-                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", PORT), timeout=0.1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        server = harbour_start.netio_server(PORT, served, PASSWORD)
         print("%d records, %d runs of each step, medians from the last key to the screen:"
               % (records, runs))
         for where in ("local", "netio"):

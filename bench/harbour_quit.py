@@ -14,7 +14,6 @@ to compare them.
 
 import os
 import shutil
-import socket
 import statistics
 import subprocess
 import sys
@@ -78,15 +77,7 @@ def main(argv):
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             subprocess.run(["hbmk2", "BIG.PRG"] + libraries, cwd=work, stdout=subprocess.DEVNULL,
                            stderr=subprocess.STDOUT, check=True)
-        server = subprocess.Popen(["hbnetio", "-port=%d" % PORT, "-iface=127.0.0.1",
-                                   "-rootdir=" + served, "-noui", "-pass=" + PASSWORD],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", PORT), timeout=0.1).close()
-                break
-            except OSError:
-                time.sleep(0.05)
+        server = harbour_start.netio_server(PORT, served, PASSWORD)
         print("%d records, %d runs each, nothing deleted, medians from Q to the end:" % (records, runs))
         for where in ("local", "netio"):
             work = os.path.join(folder, where)

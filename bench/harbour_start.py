@@ -14,6 +14,7 @@ characters. Run it with the talvenor of two commits to compare them.
 
 import os
 import shutil
+import socket
 import statistics
 import struct
 import subprocess
@@ -45,6 +46,22 @@ def write_table(path, records):
                 f.write(b"".join(chunk))
                 chunk = []
         f.write(b"".join(chunk) + b"\x1a")
+
+
+def netio_server(port, folder, password):
+    """Harbour's NETIO server serving `folder` on loopback with `password`,
+    started and answering."""
+    server = subprocess.Popen(["hbnetio", "-port=%d" % port, "-iface=127.0.0.1",
+                               "-rootdir=" + folder, "-noui", "-pass=" + password],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=0.1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
+    return server
 
 
 def seconds_to_menu(folder):
