@@ -34,20 +34,12 @@ std::optional<std::string> read_regular_file(const std::string& path, const std:
   }
   if (mode != nullptr) *mode = st.st_mode;
   std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw ProgramStop{kExitFailure, name + " cannot be read (" + std::strerror(error) +
-                                          "): nothing was written"};
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
+  const bool whole = read_all(fd, text);
+  const int error = errno;
   ::close(fd);
+  if (!whole)
+    throw ProgramStop{kExitFailure, name + " cannot be read (" + std::strerror(error) +
+                                        "): nothing was written"};
   return text;
 }
 
@@ -100,12 +92,6 @@ int write_whole(const std::string& directory, const std::string& name, const std
   }
   if (!file.commit()) return file.error();
   return 0;
-}
-
-[[noreturn]] void not_written(Console& console, const std::string& name, int error) {
-  console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", name.c_str(),
-                std::strerror(error));
-  throw ProgramStop{kExitFailure, {}};
 }
 
 }  // namespace
@@ -195,7 +181,9 @@ ProgramFileOutcome generate_program_file(Console& console, const std::string& di
     if (error == 0 && !file.commit()) error = file.error();
     if (error != 0) {
       file.abandon();
-      not_written(console, name, error);
+      console.print("\n\t\tTarget %s Was Not Written Completely: %s\n", name.c_str(),
+                    std::strerror(error));
+      throw ProgramStop{kExitFailure, {}};
     }
   } else {
     console.print("\n\n\t\tTalvenor Preparing  => %s ", name.c_str());

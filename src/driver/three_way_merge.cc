@@ -51,19 +51,6 @@ class ScratchFolder {
   std::vector<std::string> files_;
 };
 
-// All a descriptor gives until its end.
-std::string read_to_end(int fd) {
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
-}
-
 std::vector<int> conflict_lines(const std::string& text) {
   std::vector<int> lines;
   int line = 1;
@@ -123,7 +110,7 @@ MergeOutcome merge_three_way(const std::string& base, const std::string& mine,
     outcome.trouble = std::string("diff3 (GNU diffutils) cannot be run: ") + std::strerror(spawned);
     return outcome;
   }
-  outcome.text = read_to_end(out[0]);
+  read_all(out[0], outcome.text);
   ::close(out[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

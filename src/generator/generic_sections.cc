@@ -222,7 +222,7 @@ constexpr const char* kExtnNameProcedure =
 // into spaces as it reads a text: a memo with a tab (or the window's own
 // mark of a soft line break) is only shown, so that nothing of it changes;
 // one that holds binary data (a picture, an object) is not shown at all.
-constexpr const char* kMemoEditProcedure =
+constexpr const char* kMemoWindowProcedure =
     "\nPROCEDURE MEMO_WINDOW\t\t&& Memo Window"
     "\nPARAMETER {MEMO_NAME} , {MEMO_TEXT}\n"
     "\n\t@ 23,00 CLEAR"
@@ -288,7 +288,7 @@ void write_generic_procedures(const GeneratorContext& ctx) {
                          Slot::text_with_slots("RUN_COMMAND", ctx.dialect.run_command)});
   }
   if (ctx.view.memo_window()) {
-    for (const char* routine : {kMemoEditProcedure, kMemoBinaryFunction}) {
+    for (const char* routine : {kMemoWindowProcedure, kMemoBinaryFunction}) {
       ctx.separator();
       ctx.print(routine);
     }

@@ -25,9 +25,6 @@ std::string procedure_prefix(const Dialect& dialect, const std::string& prefix) 
   return prefix;
 }
 
-// The names of the program's files: as the database file was found where
-// the engine's file names keep their case, else the database name in upper
-// case, as DOS has it.
 // A FoxPro table's index bag named after it is its structural index: the
 // engine opens it with the table, and making one sets the flag in header
 // byte 28 (and so rewrites the header), after which FoxPro's programs insist
@@ -40,6 +37,9 @@ const char* own_index_extension(const ProgramView& view) {
                                                                           : view.index_extension;
 }
 
+// The names of the program's files: as the database file was found where
+// the engine's file names keep their case, else the database name in upper
+// case, as DOS has it.
 ProgramFiles program_files(const ProgramView& view, const FoundCompanions& found) {
   const Dialect& dialect = *view.dialect;
   std::string stem = view.names.database;
