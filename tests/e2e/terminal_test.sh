@@ -38,14 +38,15 @@ open(sys.argv[1], "wb").write(dbf_header.table(fields, version=dbf_header.DBASE_
 PY
 cp "$work/STAFF.DBF" "$work/STAFF.DBF.orig"
 
-# Starts a run in a fresh 80x25 terminal; records the exit status and the
-# terminal settings before and after, then shows a marker line.
+# Starts a run in a fresh 80x25 terminal; records the terminal settings before
+# and after and then the exit status (last, so that a status written means
+# both settings are there), then shows a marker line.
 start() {
   local cols=${2:-80} rows=${3:-25}
   new_server
   rm -f "$work/status" "$work/stty.before" "$work/stty.after"
   tmux -L "$socket" new-session -d -x "$cols" -y "$rows" -c "$work" \
-    "stty -g > stty.before; $talvenor --program-only $1; echo \$? > status; stty -g > stty.after; echo MARK; sleep 600"
+    "stty -g > stty.before; $talvenor --program-only $1; s=\$?; stty -g > stty.after; echo \$s > status; echo MARK; sleep 600"
 }
 screen() { tmux -L "$socket" capture-pane -p -t 0 "$@"; }
 row() { screen | sed -n "$(($1 + 1))p"; }
