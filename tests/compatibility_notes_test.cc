@@ -316,23 +316,29 @@ TEST(CompatibilityNotes, FieldsWithANameThatAProgramCannotUse) {
                                 {"2ND", 'C'},
                                 {"", 'C'},
                                 {"\xd0\x9f\xd0\x9b", 'C'},
-                                {"A B", 'C'}});
+                                {"A B", 'C'},
+                                {"Code", 'N'}});
   EXPECT_EQ(notes_of("SHOP", 0x03, fields),
             (Lines{"talvenor: field 2 marker-col" + kDbaseCannotUse,
                    "talvenor: field 4 _FLAGS" + kDbaseCannotUse,
                    "talvenor: field 5 2ND" + kDbaseCannotUse,
                    "talvenor: field 6 " + kDbaseCannotUse,
                    "talvenor: field 7 \\xD0\\x9F\\xD0\\x9B" + kDbaseCannotUse,
-                   "talvenor: field 8 A B" + kDbaseCannotUse}));
+                   "talvenor: field 8 A B" + kDbaseCannotUse,
+                   "talvenor: field 9 Code has the name of field 1: SHOP.PRG reaches the earlier "
+                   "one alone by that name, and goes wrong where it means this one"}));
+  // Harbour's program reaches each of them by its place in the record.
   const std::string harbour =
       " has a name that Harbour cannot use (a letter or _, then letters, digits and _): "
-      "SHOP.PRG does not compile";
+      "SHOP.PRG reaches it by its place in the record (FIELDGET, FIELDPUT)";
   EXPECT_EQ(notes_of("SHOP", 0x03, fields, kHarbourDialect),
             (Lines{"talvenor: field 2 marker-col" + harbour,
                    "talvenor: field 5 2ND" + harbour,
                    "talvenor: field 6 " + harbour,
                    "talvenor: field 7 \\xD0\\x9F\\xD0\\x9B" + harbour,
-                   "talvenor: field 8 A B" + harbour}));
+                   "talvenor: field 8 A B" + harbour,
+                   "talvenor: field 9 Code has the name of field 1: SHOP.PRG reaches both by "
+                   "their places in the record (FIELDGET, FIELDPUT)"}));
 }
 
 // A field named as a variable the program reads by its bare name is read

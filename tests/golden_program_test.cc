@@ -40,6 +40,7 @@ const GoldenCase kCases[] = {
     {"tests/golden/ALLTYPES.DBF", "ALLTYPES", "25"},
     {"tests/golden/JOURNAL.DBF", "JOURNAL", "02"},
     {"tests/golden/KUNDEN.DBF", "KUNDEN", "01"},
+    {"tests/golden/POINTS.DBF", "POINTS", "01"},
     {"tests/golden/STOCK.DBF", "STOCK", "21"},
     {"tests/golden/VISITS.DBF", "VISITS", "01"},
 };

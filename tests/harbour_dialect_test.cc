@@ -268,6 +268,22 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
       "\t\t\t\t\tAPPEND FROM &UT_NAME SDF",       "\t\t\t\tCOPY TO &UT_NAME SDF",
       "\t\t\t\tCOPY TO &UT_NAME DELIMITED",
   };
+  // A field the engine reaches by its place is named in quotes, as the
+  // engine finds it by name: one whose name an earlier field has, or whose
+  // name no quotes hold, is left out.
+  FieldTable by_position = make_fields({{"CODE", 'C', 6, 0}, {"marker-col", 'C', 8, 0},
+                                        {"RATIO", 'N', 3, 3}, {"Code", 'N', 4, 0},
+                                        {"A\"B", 'C', 2, 0}, {"PRICE", 'N', 4, 2}});
+  const std::string positional = generated("STOCK", by_position, 1, write_utility_procedure, kHarbour);
+  EXPECT_EQ(transfers(positional)[1],
+            "\t\t\t\tCOPY TO &UT_NAME FIELDS (\"CODE\"), (\"marker-col\"), PRICE DELIMITED");
+  listed.clear();
+  for (const std::string& line : lines_of(positional))
+    if (line.rfind("\t\t\t\t\t?? TRIM(", 0) == 0) listed.push_back(line);
+  EXPECT_EQ(listed, (std::vector<std::string>{"\t\t\t\t\t?? TRIM(\"CODE        \") + \",\"",
+                                              "\t\t\t\t\t?? TRIM(\"marker-col  \") + \",\"",
+                                              "\t\t\t\t\t?? TRIM(\"PRICE       \")"}));
+
   FieldTable storable = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
   EXPECT_EQ(transfers(generated("STOCK", storable, 1, write_utility_procedure, kHarbour)), whole);
   EXPECT_EQ(transfers(generated("STOCK", fields, 1, write_utility_procedure)), whole);

@@ -66,7 +66,8 @@ def header(fields, version=DBASE_III, record_count=0, date=FILE_DATE, table_flag
         # Visual FoxPro keeps each field's offset in the record, and its flags.
         where = offset if version == VISUAL_FOXPRO else 0
         flags = field_flags(letter) if version == VISUAL_FOXPRO else 0
-        out += struct.pack("<11scIBBB13x", name.encode("ascii"),
+        # A name is ASCII text, or the bytes as they stand (any other).
+        out += struct.pack("<11scIBBB13x", name if isinstance(name, bytes) else name.encode("ascii"),
                            letter.encode("ascii"), where, length, decimals, flags)
         offset += length
     out += TERMINATOR

@@ -116,7 +116,18 @@ DATABASES["VISITS"] = [
     ("ROOM",    "N",  4, 0),
     ("NOTES",   "M", 10, 0),
 ]
-LANGUAGE_DRIVERS = {"KUNDEN": 0x10, "VISITS": 0x03}
+# Names a program cannot write: a hyphen, a letter outside ASCII (cp850's
+# O with diaeresis), a memo field's with a hyphen; and two fields of one
+# name, the key the first of them.  Index field 1.
+DATABASES["POINTS"] = [
+    ("Point_ID",      "C",  8, 0),
+    ("marker-col",    "C", 10, 0),
+    (b"GR\x99SSE",    "N",  5, 1),
+    ("note-text",     "M", 10, 0),
+    ("POINT_ID",      "N",  6, 0),
+    ("SEEN",          "D",  8, 0),
+]
+LANGUAGE_DRIVERS = {"KUNDEN": 0x10, "VISITS": 0x03, "POINTS": 0x02}
 VERSIONS = {"VISITS": dbf_header.FOXPRO_MEMO}
 
 # Twenty-one fields, indexed on the last, which stands alone at the top of

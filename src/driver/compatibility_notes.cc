@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "records/ascii_case.h"
+#include "records/field_names.h"
 #include "records/program_variables.h"
 
 namespace talvenor {
@@ -26,24 +27,6 @@ std::string shown(std::string_view text) {
     }
   }
   return out;
-}
-
-// A program names a field as it names a variable: a letter (where the
-// engine allows it, an underscore), then letters, digits and underscores,
-// in ASCII.
-bool usable_field_name(const FieldDescriptor& f, const Dialect& dialect) {
-  const std::string_view name(f.name);
-  if (name.empty()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    const bool digit = c >= '0' && c <= '9';
-    const bool underscore = c == '_';
-    if (i == 0 ? !(letter || (underscore && dialect.name_may_begin_with_underscore))
-               : !(letter || digit || underscore))
-      return false;
-  }
-  return true;
 }
 
 bool has_memo_field(const FieldTable& fields) {
@@ -88,6 +71,13 @@ bool left_out(const ProgramView& view, int table_number) {
   for (int n : view.left_out)
     if (n == table_number) return true;
   return false;
+}
+
+// The program's number of the table's field `table_number`.
+int program_number(const ProgramView& view, int table_number) {
+  for (std::size_t k = 0; k < view.table_number.size(); ++k)
+    if (view.table_number[k] == table_number) return static_cast<int>(k) + 1;
+  return 0;
 }
 
 }  // namespace
@@ -215,14 +205,27 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                         "(0.1234 as 0); to give it 4 (on a copy first): " +
                         byte_mend(view, offset, 4));
     }
-    if (!usable_field_name(f, dialect))
+    const int k = program_number(view, i);
+    const int namesake = earlier_field_of_that_name(view.fields, k);
+    if (!usable_field_name(dialect, view.field(k).name))
       notes.push_back(field + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +
                       dialect.unusable_name_result);
-    else if (names_a_variable(view, std::string_view(f.name).substr(0, dialect.field_name_length)))
+    else if (namesake != 0)
+      notes.push_back(field + " has the name of field " + std::to_string(view.position(namesake)) +
+                      ": " + program_file + " " + dialect.shared_name_result);
+    else if (names_a_variable(view, view.field(k).name))
       notes.push_back(field + " has the name of a variable of " + program_file +
                       ": where the program reads the variable, " + engine +
                       " reads the field, and the program goes wrong there");
+    // The transfers that name their fields find them by name.
+    if (view.by_position(k) && !view.transferred(k) && !view.type(k).memo &&
+        view.access(k) == FieldAccess::kEdited)
+      notes.push_back(field + " is left out of the Util menu's text files, which name the fields"
+                      " they move: " +
+                      (namesake != 0 ? "by its name " + engine + " finds field " +
+                                           std::to_string(view.position(namesake))
+                                     : std::string("its name cannot stand in quotes")));
   }
   return notes;
 }

@@ -28,10 +28,10 @@ constexpr FormProcedure kGet = {
     "\nPROCEDURE {P}_GET\t\t&& Keyboard to Variables\n"
     "{LINES}",
     "\n\tIF .NOT. {P}_AFLAG"
-    "\n\t@ {ROW:2},{COL:2} GET {N}->{FIELD}"
+    "\n\t@ {ROW:2},{COL:2} GET {FIELD_REF}"
     "\n\tENDIF",
-    "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({N}->{FIELD}) = 0, \"(memo empty)\", "
-    "IIF(MEMO_BINARY({N}->{FIELD}), \"(binary data)\", MEMOLINE({N}->{FIELD}, 20, 1))), 20)",
+    "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({FIELD_REF}) = 0, \"(memo empty)\", "
+    "IIF(MEMO_BINARY({FIELD_REF}), \"(binary data)\", MEMOLINE({FIELD_REF}, 20, 1))), 20)",
     "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"{VALID}",
     "\n\t@ {ROW:2},{COL:2} GET {VAR}{VALID}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
@@ -40,8 +40,8 @@ constexpr FormProcedure kGet = {
 constexpr FormProcedure kSay = {
     "\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n"
     "{LINES}",
-    "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
-    "\n*\t@ {ROW:2},{COL:2} SAY {N}->{FIELD}",
+    "\n*\t@ {ROW:2},{COL:2} SAY {FIELD_REF}",
+    "\n*\t@ {ROW:2},{COL:2} SAY {FIELD_REF}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
@@ -80,6 +80,7 @@ constexpr const char* kVoutProcedure =
     "\n*\t\t\t\tMemo Fields are Not effected\n"
     "{LINES}";
 constexpr const char* kVoutLine = "\n{COMMENT}\tREPLACE {N}->{FIELD:-12}WITH {WRITE}";
+constexpr const char* kVoutByPositionLine = "\n{COMMENT}\t{STORE}";
 
 // PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
 // and shows each memo field in a window; only a text the user changed is
@@ -92,10 +93,10 @@ constexpr const char* kMemoProcedure =
     "\n\tDO {P}_SCRN"
     "{UNLOCK}";
 constexpr const char* kMemoWindow =
-    "\n\t{MEMO_TEXT} = {N}->{FIELD}"
+    "\n\t{MEMO_TEXT} = {FIELD_REF}"
     "\n\tDO MEMO_WINDOW WITH \"{FIELD}\", {MEMO_TEXT}"
-    "\n\tIF .NOT. ({MEMO_TEXT} == {N}->{FIELD})"
-    "\n\t\tREPLACE {N}->{FIELD} WITH {MEMO_TEXT}{COMMIT}"
+    "\n\tIF .NOT. ({MEMO_TEXT} == {FIELD_REF})"
+    "\n\t\t{STORE}{COMMIT}"
     "\n\tENDIF";
 
 // The lines of one procedure: `line(i)` gives field i's text, nullptr for none.
@@ -160,7 +161,9 @@ void write_vout_procedure(const GeneratorContext& ctx) {
                                 for (int i = 1; i <= ctx.field_count(); ++i) {
                                   if (ctx.type(i).memo) continue;
                                   const bool written = ctx.view.access(i) == FieldAccess::kEdited;
-                                  ctx.print(kVoutLine, {{"COMMENT", written ? "" : "*"}},
+                                  ctx.print(ctx.view.by_position(i) ? kVoutByPositionLine : kVoutLine,
+                                            {{"COMMENT", written ? "" : "*"},
+                                             Slot::text_with_slots("VALUE", "{WRITE}")},
                                             ctx.field_slots(i));
                                 }
                               }}});
@@ -173,7 +176,9 @@ void write_memo_procedure(const GeneratorContext& ctx) {
                              {"MEMOS", [&ctx] {
                                 for (int i = 1; i <= ctx.field_count(); ++i)
                                   if (ctx.type(i).memo)
-                                    ctx.print(kMemoWindow, {ctx.commit_line("\t\t")}, ctx.field_slots(i));
+                                    ctx.print(kMemoWindow, {ctx.commit_line("\t\t"),
+                                                            Slot::text_with_slots("VALUE", "{MEMO_TEXT}")},
+                                              ctx.field_slots(i));
                               }}});
 }
 

@@ -1,6 +1,7 @@
 #include "generator/generator_context.h"
 
 #include "generator/form_layout.h"
+#include "records/field_names.h"
 
 namespace talvenor {
 
@@ -16,7 +17,11 @@ std::string fields_clause(const ProgramView& view) {
       all = all && view.type(i).memo;
       continue;
     }
-    names += (names.empty() ? " FIELDS " : ", ") + std::string(view.field(i).name);
+    // One the engine finds by a name it cannot read as a name: in quotes,
+    // in parentheses, where the clause takes an expression.
+    const std::string name = view.field(i).name;
+    names += (names.empty() ? " FIELDS " : ", ") +
+             (view.by_position(i) ? "(\"" + name + "\")" : name);
   }
   return all ? std::string() : names;
 }
@@ -134,58 +139,74 @@ const Slot* FieldSlots::find_more(std::string_view name) const { return ctx_->fi
 
 namespace {
 
-// The names of a field's slots, in the order of the context's table of them.
-constexpr std::string_view kFieldSlotNames[] = {
-    "NUMBER", "FIELD", "VAR",   "TYPE", "LENGTH", "DECIMALS",    "ROW",     "COL",
-    "LABEL_COL", "ZEROS", "ZERO", "NUMERIC_PICTURE", "DECLARATION", "BLANK", "PICTURE",
-    "VALID", "READ", "WRITE"};
+// A field's slots, and their names as program text writes them.
+enum class FieldSlot {
+  kNumber, kField, kVar, kType, kLength, kDecimals, kRow, kCol, kLabelCol, kZeros, kZero,
+  kNumericPicture, kDeclaration, kBlank, kPicture, kValid, kRead, kWrite, kPosition,
+  kFieldRef, kStore,
+};
+struct FieldSlotName {
+  std::string_view name;
+  FieldSlot slot;
+};
+constexpr FieldSlotName kFieldSlotNames[] = {
+    {"NUMBER", FieldSlot::kNumber},       {"FIELD", FieldSlot::kField},
+    {"VAR", FieldSlot::kVar},             {"TYPE", FieldSlot::kType},
+    {"LENGTH", FieldSlot::kLength},       {"DECIMALS", FieldSlot::kDecimals},
+    {"ROW", FieldSlot::kRow},             {"COL", FieldSlot::kCol},
+    {"LABEL_COL", FieldSlot::kLabelCol},  {"ZEROS", FieldSlot::kZeros},
+    {"ZERO", FieldSlot::kZero},           {"NUMERIC_PICTURE", FieldSlot::kNumericPicture},
+    {"DECLARATION", FieldSlot::kDeclaration}, {"BLANK", FieldSlot::kBlank},
+    {"PICTURE", FieldSlot::kPicture},     {"VALID", FieldSlot::kValid},
+    {"READ", FieldSlot::kRead},           {"WRITE", FieldSlot::kWrite},
+    {"POSITION", FieldSlot::kPosition},   {"FIELD_REF", FieldSlot::kFieldRef},
+    {"STORE", FieldSlot::kStore},
+};
+static_assert(sizeof kFieldSlotNames / sizeof kFieldSlotNames[0] ==
+                  GeneratorContext::kFieldSlotCount,
+              "one name for each field slot");
 
-// The place of `name` among them, -1 when it is none of them. By the first
-// letter first: most names asked for of a field are the program's.
+// The place of `name` in that table, -1 when it names no field slot.
 int field_slot_index(std::string_view name) {
-  auto is = [&name](int which) { return name == kFieldSlotNames[which] ? which : -1; };
-  switch (name.empty() ? '\0' : name[0]) {
-    case 'N': return name.size() == 6 ? is(0) : is(11);
-    case 'F': return is(1);
-    case 'V': return name.size() == 3 ? is(2) : is(15);
-    case 'T': return is(3);
-    case 'L': return name.size() == 6 ? is(4) : is(8);
-    case 'D': return name.size() == 8 ? is(5) : is(12);
-    case 'W': return is(17);
-    case 'R': return name.size() == 3 ? is(6) : is(16);
-    case 'C': return is(7);
-    case 'Z': return name.size() == 5 ? is(9) : is(10);
-    case 'B': return is(13);
-    case 'P': return is(14);
-  }
+  for (std::size_t which = 0; which < GeneratorContext::kFieldSlotCount; ++which)
+    if (kFieldSlotNames[which].name == name) return static_cast<int>(which);
   return -1;
 }
+
+// What stores {VALUE} in a field the program names.
+constexpr const char* kReplaceByName = "REPLACE {N}->{FIELD} WITH {VALUE}";
 
 }  // namespace
 
 Slot GeneratorContext::make_field_slot(int i, int which) const {
   const FieldDescriptor& f = field(i);
-  const std::string_view name = kFieldSlotNames[which];
+  const std::string_view name = kFieldSlotNames[which].name;
+  const Dialect::FieldsByPosition* by_position =
+      view.by_position(i) ? dialect.by_position : nullptr;
   const char* text = nullptr;
-  switch (which) {
-    case 0: return Slot(name, i);
-    case 1: return Slot(name, f.name);
-    case 2: return Slot(name, view.memvar(i));
-    case 3: return Slot(name, std::string(1, f.type));
-    case 4: return Slot(name, static_cast<int>(f.length));
-    case 5: return Slot(name, static_cast<int>(f.decimals));
-    case 6: return Slot(name, form_position(i).row);
-    case 7: return Slot(name, form_position(i).value_col);
-    case 8: return Slot(name, form_position(i).label_col);
-    case 9: return Slot(name, numeric_literal(dialect, f.length - f.decimals, f.decimals));
-    case 10: return Slot(name, numeric_literal(dialect, 1, f.decimals));
-    case 11: return Slot(name, numeric_picture(dialect, f));
-    case 12: text = declaration(i); break;
-    case 13: text = blank(i); break;
-    case 14: text = type(i).picture; break;
-    case 15: text = type(i).valid != nullptr ? type(i).valid : ""; break;
-    case 16: text = type(i).read != nullptr ? type(i).read : "{N}->{FIELD}"; break;
-    default: text = type(i).write != nullptr ? type(i).write : "{VAR}"; break;
+  switch (kFieldSlotNames[which].slot) {
+    case FieldSlot::kNumber: return Slot(name, i);
+    case FieldSlot::kField:
+      return by_position ? Slot(name, name_in_quotes(f.name)) : Slot(name, f.name);
+    case FieldSlot::kVar: return Slot(name, view.memvar(i));
+    case FieldSlot::kType: return Slot(name, std::string(1, f.type));
+    case FieldSlot::kLength: return Slot(name, static_cast<int>(f.length));
+    case FieldSlot::kDecimals: return Slot(name, static_cast<int>(f.decimals));
+    case FieldSlot::kRow: return Slot(name, form_position(i).row);
+    case FieldSlot::kCol: return Slot(name, form_position(i).value_col);
+    case FieldSlot::kLabelCol: return Slot(name, form_position(i).label_col);
+    case FieldSlot::kZeros: return Slot(name, numeric_literal(dialect, f.length - f.decimals, f.decimals));
+    case FieldSlot::kZero: return Slot(name, numeric_literal(dialect, 1, f.decimals));
+    case FieldSlot::kNumericPicture: return Slot(name, numeric_picture(dialect, f));
+    case FieldSlot::kPosition: return Slot(name, view.position(i));
+    case FieldSlot::kDeclaration: text = declaration(i); break;
+    case FieldSlot::kBlank: text = blank(i); break;
+    case FieldSlot::kPicture: text = type(i).picture; break;
+    case FieldSlot::kValid: text = type(i).valid != nullptr ? type(i).valid : ""; break;
+    case FieldSlot::kRead: text = type(i).read != nullptr ? type(i).read : "{FIELD_REF}"; break;
+    case FieldSlot::kWrite: text = type(i).write != nullptr ? type(i).write : "{VAR}"; break;
+    case FieldSlot::kFieldRef: text = by_position ? by_position->read : "{N}->{FIELD}"; break;
+    case FieldSlot::kStore: text = by_position ? by_position->store : kReplaceByName; break;
   }
   return Slot::text_with_slots(name, text != nullptr ? text : "");
 }
@@ -201,9 +222,10 @@ const Slot* GeneratorContext::field_slot(int i, std::string_view name) const {
   short& at = field_slot_at_[static_cast<std::size_t>(i * kFieldSlotCount + which)];
   if (at == -1) {
     // A type without that text has no such slot: naming it is a fault.
-    const bool absent = (which == 12 && declaration(i) == nullptr) ||
-                        (which == 13 && blank(i) == nullptr) ||
-                        (which == 14 && type(i).picture == nullptr);
+    const FieldSlot slot = kFieldSlotNames[which].slot;
+    const bool absent = (slot == FieldSlot::kDeclaration && declaration(i) == nullptr) ||
+                        (slot == FieldSlot::kBlank && blank(i) == nullptr) ||
+                        (slot == FieldSlot::kPicture && type(i).picture == nullptr);
     if (absent) {
       at = -2;
     } else {

@@ -85,8 +85,13 @@ class GeneratorContext {
   //   {LABEL_COL} its label's column on the form, and its type's texts:
   //   {DECLARATION} {BLANK} {PICTURE} (where the field has them), {VALID}
   //   (empty where it has none), {READ} what _VIN reads, {WRITE} what _VOUT
-  //   writes, with {ZEROS} {ZERO} {NUMERIC_PICTURE}.
+  //   writes, with {ZEROS} {ZERO} {NUMERIC_PICTURE}; {POSITION} the table's
+  //   number of it, {FIELD_REF} the field read through the table's alias
+  //   (by its name, or by its place where the engine cannot reach it by
+  //   name, whose {FIELD} is then its name as quotes hold it) and {STORE}
+  //   the statement that stores the call's {VALUE} in it.
   FieldSlots field_slots(int i) const { return FieldSlots(*this, i); }
+  static constexpr std::size_t kFieldSlotCount = 21;
   const Slots& program_slots() const { return program_slots_; }
 
   int field_count() const { return view.field_count(); }
@@ -116,7 +121,7 @@ class GeneratorContext {
   // The field slots made so far, room for all reserved at the first so
   // that none moves, and where each one is (-1: not made yet, -2: the
   // field's type has no text for it).
-  static constexpr int kFieldSlotCount = 18;
+
   mutable std::vector<Slot> field_slots_made_;
   mutable std::vector<short> field_slot_at_;
 };

@@ -152,7 +152,7 @@ constexpr const char* kIndexProcedure =
     "\nPROCEDURE {P}_NDX\t\t&& Re-Index routine\n"
     "\n\t@ 24,00 CLEAR"
     "\n\t@ 24,35 SAY \"RE-INDEXING\""
-    "\n\tINDEX ON {N}->{KEY}{INDEX_TAG} TO {INDEX}{INDEX_PROGRESS}"
+    "\n\tINDEX ON {FIELD_REF}{INDEX_TAG} TO {INDEX}{INDEX_PROGRESS}"
     "\n\t@ 24,00 CLEAR";
 
 // PROCEDURE <prefix>_PACK: packs the database when a record was deleted
@@ -222,9 +222,9 @@ void write_create_procedure(const GeneratorContext& ctx) {
 
 void write_index_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kIndexProcedure, {{"KEY", ctx.field(ctx.view.index_field).name},
-                              Slot::text_with_slots("INDEX_TAG", ctx.dialect.index_tag),
-                              {"INDEX_PROGRESS", ctx.dialect.index_progress}});
+  ctx.print(kIndexProcedure, {Slot::text_with_slots("INDEX_TAG", ctx.dialect.index_tag),
+                              {"INDEX_PROGRESS", ctx.dialect.index_progress}},
+            ctx.field_slots(ctx.view.index_field));
 }
 
 void write_pack_procedure(const GeneratorContext& ctx) {

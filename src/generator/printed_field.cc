@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "generator/slot_text.h"
+
 namespace talvenor {
 
 namespace {
@@ -30,6 +32,16 @@ std::string number_text(const std::string& name, int width, int decimals) {
   return "LTRIM(STR(" + name + ", " + places + "))";
 }
 
+// The field's value where the table is selected: its name, or, for one the
+// engine reaches by its place, what reads it there.
+std::string field_value(const ProgramView& view, int i) {
+  if (!view.by_position(i)) return view.field(i).name;
+  StringSink text;
+  ProgramWriter out(text);
+  fill_slots(out, view.dialect->by_position->value, Slots({{"POSITION", view.position(i)}}));
+  return text.text();
+}
+
 }  // namespace
 
 std::optional<PrintedField> printed_field(const ProgramView& view, int i) {
@@ -39,7 +51,7 @@ std::optional<PrintedField> printed_field(const ProgramView& view, int i) {
   if (type.print == FieldPrint::kNone || !engine_knows_type(*view.dialect, f.type))
     return {};
 
-  const std::string name = f.name;
+  const std::string name = field_value(view, i);
   PrintedField p;
   p.value = name;
   p.totalled = type.totalled;

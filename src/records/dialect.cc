@@ -31,15 +31,15 @@ constexpr FieldType kDbaseOtherType =
 // read. An integer holds 32 bits.
 constexpr FieldType kHarbourTypes[] = {
   // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index  print      total
-  {'I', "integer",    "NIL", "{N}->{FIELD}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true, kInteger, true},
-  {'B', "double",     "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDouble, true},
-  {'T', "datetime",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDateTime, false},
-  {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({N}->{FIELD}, {LENGTH})",   "RTRIM({VAR})", false, kEdited, false, false, true, kNone, false},
-  {'Y', "currency",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, true},
-  {'@', "timestamp",  "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
-  {'=', "modified",   "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
-  {'^', "row version", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
-  {'+', "autoincrement", "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
+  {'I', "integer",    "NIL", "{FIELD_REF}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true, kInteger, true},
+  {'B', "double",     "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDouble, true},
+  {'T', "datetime",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDateTime, false},
+  {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({FIELD_REF}, {LENGTH})",     "RTRIM({VAR})", false, kEdited, false, false, true, kNone, false},
+  {'Y', "currency",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, true},
+  {'@', "timestamp",  "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
+  {'=', "modified",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
+  {'^', "row version", "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
+  {'+', "autoincrement", "NIL", "{FIELD_REF}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
   {'Q', "varbinary",  nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
   {'W', "blob",       nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
   {'G', "general",    nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
@@ -49,7 +49,7 @@ constexpr FieldType kHarbourTypes[] = {
 // A letter Harbour does not know keeps it from opening the table at all;
 // were it to open it, the field would only be shown.
 constexpr FieldType kHarbourOtherType =
-  {'?', "unknown",    "NIL", "{N}->{FIELD}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kNone, false};
+  {'?', "unknown",    "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kNone, false};
 // clang-format on
 
 // Harbour's support routines: the check of a typed number, the words for a
@@ -394,6 +394,8 @@ constexpr Dialect kDbaseDialect = {
     /* name_may_begin_with_underscore */ false,
     /* unusable_name_rule */ "a letter, then letters, digits and _",
     /* unusable_name_result */ "stops where it names the field",
+    /* shared_name_result */ "reaches the earlier one alone by that name, and goes wrong where it means this one",
+    /* by_position */ nullptr,
     /* field_bytes */ nullptr,
     /* screen_held */ nullptr,
     /* screen_written */ nullptr,
@@ -479,7 +481,14 @@ int harbour_field_bytes(const FieldDescriptor& f) {
 //   shared program sets to that of the programs a table of its kind was
 //   used with (Clipper's for dBASE tables and their NTX indexes, FoxPro's
 //   for FoxPro's tables and their CDX), so that both respect each other's
-//   locks; and its programs reach a table on a NETIO server.
+//   locks; and its programs reach a table on a NETIO server;
+// - a field whose name is none it can write, or that two fields have, is
+//   read and written by its place in the record.
+constexpr Dialect::FieldsByPosition kHarbourFieldsByPosition = {
+    "FIELDGET({POSITION})",
+    "{N}->(FIELDGET({POSITION}))",
+    "{N}->(FIELDPUT({POSITION}, {VALUE}))",
+};
 constexpr Dialect kHarbourDialect = {
     /* engine */ "Harbour",
     /* files */
@@ -578,7 +587,9 @@ constexpr Dialect kHarbourDialect = {
     /* needs_memo_flag */ true,
     /* name_may_begin_with_underscore */ true,
     /* unusable_name_rule */ "a letter or _, then letters, digits and _",
-    /* unusable_name_result */ "does not compile",
+    /* unusable_name_result */ "reaches it by its place in the record (FIELDGET, FIELDPUT)",
+    /* shared_name_result */ "reaches both by their places in the record (FIELDGET, FIELDPUT)",
+    /* by_position */ &kHarbourFieldsByPosition,
     /* field_bytes */ harbour_field_bytes,
     /* screen_held */ "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
     /* screen_written */ "DISPEND()",

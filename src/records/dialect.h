@@ -136,6 +136,20 @@ struct Dialect {
   bool name_may_begin_with_underscore;
   const char* unusable_name_rule;
   const char* unusable_name_result;
+  // What a field does to the program whose name an earlier field has.
+  const char* shared_name_result;
+  // How a program reaches a field by its place in the record ({POSITION},
+  // as the table numbers its fields): one whose name it cannot write, or
+  // that another field of the table has too. Its value where the table is
+  // selected (the forms), the same through the table's alias, and the
+  // statement that stores {VALUE} in it; nullptr: the dialect has no such
+  // way, and such a field is a note.
+  struct FieldsByPosition {
+    const char* value;
+    const char* read;
+    const char* store;
+  };
+  const FieldsByPosition* by_position;
 
   // The bytes of a record the engine gives a field, worked out from its
   // type and length as the engine does; nullptr: the length its descriptor

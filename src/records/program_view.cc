@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/ascii_case.h"
+#include "records/field_names.h"
 
 namespace talvenor {
 
@@ -92,6 +93,26 @@ ProgramFiles program_files(const ProgramView& view, const FoundCompanions& found
   return files;
 }
 
+// Where the dialect reaches fields by their place, those it cannot reach
+// by name; and where the transfers must name the fields they move, those
+// they cannot name.
+void mark_fields_by_position(ProgramView& view) {
+  const int n = view.fields.count;
+  view.reached_by_position.assign(static_cast<std::size_t>(n), false);
+  view.unnamed_in_transfers.assign(static_cast<std::size_t>(n), false);
+  for (int i = 1; i <= n; ++i)
+    if (!view.type(i).memo && !view.transferred(i)) view.transfers_name_fields = true;
+  if (view.dialect->by_position == nullptr) return;
+  for (int i = 1; i <= n; ++i)
+    view.reached_by_position[static_cast<std::size_t>(i - 1)] =
+        !usable_field_name(*view.dialect, view.field(i).name) || shares_its_name(view.fields, i);
+  if (!view.transfers_name_fields) return;
+  for (int i = 1; i <= n; ++i)
+    view.unnamed_in_transfers[static_cast<std::size_t>(i - 1)] =
+        view.by_position(i) && (earlier_field_of_that_name(view.fields, i) != 0 ||
+                                !quotes_hold_name(view.field(i).name));
+}
+
 }  // namespace
 
 bool stores_values(const Dialect& dialect, const FieldDescriptor& f) {
@@ -142,6 +163,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
     view.table_number.push_back(i);
   }
   view.memo_field_count = count_memo_fields(dialect, view.fields);
+  mark_fields_by_position(view);
 
   view.stated = find_language_driver(header.language);
   if (target.code_page && target.code_page->harbour_module != nullptr) {

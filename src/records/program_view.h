@@ -102,9 +102,27 @@ struct ProgramView {
   // What the program does with field i's value: what its type allows, and
   // a field that cannot hold a value is only shown.
   FieldAccess access(int i) const;
+  // [i - 1]: field i is read and written by its place in the record, its
+  // name being none the dialect can write or one another field has too.
+  std::vector<bool> reached_by_position;
+  bool by_position(int i) const {
+    return static_cast<std::size_t>(i) <= reached_by_position.size() &&
+           reached_by_position[static_cast<std::size_t>(i - 1)];
+  }
+  // The table's number of field i.
+  int position(int i) const { return table_number[static_cast<std::size_t>(i - 1)]; }
   // Field i goes into and comes from the text files of the utility menu:
-  // memo fields do not, nor a field the program does not write.
-  bool transferred(int i) const { return !type(i).memo && access(i) == FieldAccess::kEdited; }
+  // memo fields do not, nor a field the program does not write. Where the
+  // transfers name the fields they move (one of the others stays out), they
+  // name them as the engine finds them by name: a field whose name an
+  // earlier field has, or whose name cannot stand in quotes, stays out too.
+  bool transfers_name_fields = false;
+  std::vector<bool> unnamed_in_transfers;  // [i - 1]
+  bool transferred(int i) const {
+    const bool named_out = static_cast<std::size_t>(i) <= unnamed_in_transfers.size() &&
+                           unnamed_in_transfers[static_cast<std::size_t>(i - 1)];
+    return !type(i).memo && access(i) == FieldAccess::kEdited && !named_out;
+  }
   // The memo fields are shown in a window from the Memo menu entry.
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
   // The record length the header states, and the one the engine works out

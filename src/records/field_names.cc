@@ -1,0 +1,52 @@
+#include "records/field_names.h"
+
+#include "records/ascii_case.h"
+
+namespace talvenor {
+
+namespace {
+
+bool breaks_quotes(unsigned char c) { return c < 32 || c == 127 || c == '"' || c == '&'; }
+
+}  // namespace
+
+bool usable_field_name(const Dialect& dialect, std::string_view name) {
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    const bool underscore = c == '_';
+    if (i == 0 ? !(letter || (underscore && dialect.name_may_begin_with_underscore))
+               : !(letter || digit || underscore))
+      return false;
+  }
+  return true;
+}
+
+int earlier_field_of_that_name(const FieldTable& fields, int i) {
+  for (int j = 1; j < i; ++j)
+    if (same_ignoring_case(fields.field(j).name, fields.field(i).name)) return j;
+  return 0;
+}
+
+bool shares_its_name(const FieldTable& fields, int i) {
+  for (int j = 1; j <= fields.count; ++j)
+    if (j != i && same_ignoring_case(fields.field(j).name, fields.field(i).name)) return true;
+  return false;
+}
+
+std::string name_in_quotes(std::string_view name) {
+  std::string shown(name);
+  for (char& c : shown)
+    if (breaks_quotes(static_cast<unsigned char>(c))) c = '?';
+  return shown;
+}
+
+bool quotes_hold_name(std::string_view name) {
+  for (unsigned char c : name)
+    if (breaks_quotes(c)) return false;
+  return true;
+}
+
+}  // namespace talvenor

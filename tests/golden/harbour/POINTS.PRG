@@ -1,0 +1,847 @@
+
+*	Talvenor (c) 2026 Talvenor developers Version 1.0	 Brennholt Software Corp  (no telephone line)
+*	(no postal address)
+*	PLAIN VANILLA DBASE III PLUS VERSION 1.1
+*	VERSION AVAILABLE FOR CLIPPER(R) 
+
+*	Program Name :		POINTS.PRG
+*	Author       :____________________________________
+*	Date         :____________________________________
+*	CopyRight (C):____________________________________
+*	Project      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Comment      :____________________________________
+*	Co-Pilot     :		Morven A. Tisk
+
+
+	*******************************************************
+
+PROCEDURE POIN_START		&&	Start of Program
+
+	SET DELETED  ON
+	SET SAFETY   OFF
+	SET EXACT    OFF
+	SET TALK     OFF
+	SET BELL     OFF
+	SET EXCLUSIVE ON
+	SET CENTURY  ON
+	SET EOL      CHR(13) + CHR(10)
+	SET(_SET_TRIMFILENAME, .T.)
+	SET SCOREBOARD OFF
+	SETCANCEL(.F.)		&&	Alt+C and Ctrl+Break do not end the program
+	REQUEST HB_CODEPAGE_ES850	&&	The code page of the table's text
+	HB_CDPSELECT("ES850")
+	SET(_SET_DBCODEPAGE, "ES850")
+	RDDINFO(47, 5)		&&	RDDI_SETHEADER: the header written at each COMMIT
+	RDDINFO(6, ".DBT")	&&	RDDI_MEMOEXT: the memo file's extension as on disk
+	IF MAXROW() < 24 .OR. MAXCOL() < 79	&&	The form takes 80 columns and 25 rows
+		OUTSTD("POINTS needs a screen of 80 columns and 25 rows;" + CHR(10) + "this one has " + ;
+			LTRIM(STR(MAXCOL() + 1)) + " columns and " + LTRIM(STR(MAXROW() + 1)) + " rows." + CHR(10))
+		ERRORLEVEL(1)
+		QUIT
+	ENDIF
+	DEFAULT_ERRORS = ERRORBLOCK({|E| ERROR_STOP(E)})	&&	A run-time error: a message, the end
+	ERRORLEVEL(1)		&&	An end before the table is open: status 1
+	KEY_LINE = ""
+	HB_GTINFO(60, {|K| KEY_FILTER(K)})	&&	HB_GTI_INKEYFILTER: no character the code page cannot hold
+	
+*	Declare Program Variables at top Level for Global Visibility
+
+	OK = .T.		&&	Global Confirm Variable
+	MAIN_SEL = " "		&&	Global Menu Variable
+	POIN_AFLAG = .F.	&&	Add Flag
+	POIN_DFLAG = .F.	&&	Delete Flag
+
+	POINTS_1 = SPACE(0)	&&	Variable for Field 1  Point_ID
+	POINTS_2 = SPACE(0)	&&	Variable for Field 2  marker-col
+	POINTS_3 = 0000.0	&&	Variable for Field 3  GR™SSE
+	POINTS_4 = SPACE(0)	&&	Variable for Field 4  note-text
+	POINTS_5 = 000000	&&	Variable for Field 5  POINT_ID
+	POINTS_6 = DATE()	&&	Variable for Field 6  SEEN
+
+*	Programmer area SELECT
+	SELECT 1
+	DO POIN_FILE		&&	Open dbf and indexes
+	DO POIN_MAIN		&&	Program Main Body
+	SELECT POINTS
+	DO POIN_PACK		&&	Check for Deleted Records
+	USE			&&	Close the Database File
+	CLOSE PROCEDURE		&&	Logical End of Module.
+
+
+
+	*******************************************************
+
+PROCEDURE POIN_MAIN		&&	 Main Body
+	
+	CLEAR
+	DO POIN_SCRN		&&	Display to Screen
+	POIN_DONE = .F.		&&	Local Flag variable
+	DO WHILE .NOT. POIN_DONE
+		DISPBEGIN()		&&	The form drawn in one piece
+		DO POIN_VIN	&&	Swap Var IN from dbf
+		DO POIN_GET	&&	See Next Line
+		CLEAR GETS	&&	Display data inverse on screen
+
+		MENU_OPTION = "| Quit | Add | Edit | Delete | Seek | Top "
+		MENU_OPTION = MENU_OPTION + "| Next | Back | Last | Util | Memo "
+		MENU_SEL = "QAEDSTNBLUM"
+		DISPEND()
+
+		DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+		DO CASE
+
+			CASE MENU_SEL = "Q"
+				POIN_DONE = .T.
+				LOOP
+
+			CASE MENU_SEL = "A"
+				DO POIN_ADD
+
+			CASE MENU_SEL = "E"
+				DO POIN_EDIT
+
+			CASE MENU_SEL = "D"
+				DO POIN_DEL
+
+			CASE MENU_SEL = "T"
+				DO TOP
+
+			CASE MENU_SEL = "N"
+				DO NEXT
+
+			CASE MENU_SEL = "B"
+				DO BACK
+
+			CASE MENU_SEL = "L"
+				DO BOTTOM
+
+			CASE MENU_SEL = "S"
+				DO POIN_SEEK
+
+			CASE MENU_SEL = "U"
+				DO POIN_UTIL
+
+			CASE MENU_SEL = "M"
+				DO POIN_MEMO
+
+		ENDCASE
+	ENDDO
+	
+
+	*******************************************************
+
+PROCEDURE POIN_FILE		&& check files exist
+
+	IF .NOT. FILE ("POINTS.DBF")
+		DO PAUSE WITH "Warning The DBF File is MISSING "
+		DO CONFIRM WITH "Create New Database Shell " 
+		IF OK
+			DO POIN_CREA
+		ELSE
+			DO PAUSE WITH "Press Return to Quit"
+			QUIT
+		ENDIF
+	ENDIF
+	
+	IF .NOT. FILE ("POINTS.DBT")
+		DO PAUSE WITH "Warning MEMO File is MISSING "
+		DO PAUSE WITH "Press Return to Quit"
+		QUIT
+	ENDIF
+	
+	BEGIN SEQUENCE WITH {|E| BREAK(E)}	&&	A file that cannot be opened: a message, the end
+	USE POINTS.DBF
+	IF .NOT. FILE ("POINTS.NTX")
+		DO POIN_NDX
+	ENDIF
+	
+	SET INDEX TO POINTS.NTX
+	IF ORDNUMBER("ES850") == 0	&&	Built under another code page: built anew
+		SET INDEX TO
+		FERASE("POINTS.NTX")
+		DO POIN_NDX
+		SET INDEX TO POINTS.NTX
+	ENDIF
+	RECOVER USING OPEN_ERR
+		DO PAUSE WITH OPEN_PROBLEM(OPEN_ERR)
+		ERRORLEVEL(1)
+		QUIT
+	END SEQUENCE
+	ERRORLEVEL(0)		&&	The table open: a Quit ends with status 0
+	
+
+	*******************************************************
+
+PROCEDURE POIN_CREA		&& create dbf
+
+*	The table as it was, without its records: the header Talvenor read
+	NEW_HEADER = ""
+	NEW_HEADER = NEW_HEADER + "0358060F00000000E10030000000000000000000000000000000000000020000"
+	NEW_HEADER = NEW_HEADER + "506F696E745F4944000000430000000008000000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "6D61726B65722D636F6C0043000000000A000000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "47529953534500000000004E0000000005010000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "6E6F74652D7465787400004D000000000A000000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "504F494E545F49440000004E0000000006000000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "5345454E00000000000000440000000008000000000000000000000000000000"
+	NEW_HEADER = NEW_HEADER + "0D"
+	NEW_FILE = HB_VFOPEN("POINTS.DBT", 0x0100 + 0x0400 + 2)	&&	FO_CREAT + FO_EXCL + FO_READWRITE
+	IF NEW_FILE == NIL
+		DO PAUSE WITH "POINTS.DBT is there already, or cannot be made: it is kept as it is"
+		QUIT
+	ENDIF
+	HB_VFWRITE(NEW_FILE, HB_HEXTOSTR("01000000") + REPLICATE(CHR(0), 508))
+	HB_VFCLOSE(NEW_FILE)
+	NEW_FILE = HB_VFOPEN("POINTS.DBF", 0x0100 + 0x0400 + 2)	&&	FO_CREAT + FO_EXCL + FO_READWRITE
+	IF NEW_FILE == NIL
+		DO PAUSE WITH "POINTS.DBF cannot be made here"
+		FERASE("POINTS.DBT")
+		QUIT
+	ENDIF
+	HB_VFWRITE(NEW_FILE, HB_HEXTOSTR(NEW_HEADER) + CHR(26))
+	HB_VFCLOSE(NEW_FILE)
+
+	*******************************************************
+
+PROCEDURE POIN_NDX		&& Re-Index routine
+
+	@ 24,00 CLEAR
+	@ 24,35 SAY "RE-INDEXING"
+	INDEX ON POINTS->(FIELDGET(1)) TAG ES850 TO POINTS.NTX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE POIN_PACK		&& Pack if Required
+
+	IF POIN_DFLAG		&& Delete Flag
+		@ 23,00 CLEAR
+		@ 24,30 SAY "Packing Deleted Records"
+		PACK
+		@ 23,00 CLEAR
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE POIN_SCRN		&& Screen Shell
+
+	DISPBEGIN()		&&	The form drawn in one piece
+	CLEAR
+	@ 01,00 TO 22,79 DOUBLE
+	@ 00,05 SAY "<** POINTS **>"
+	@  2, 1 SAY "Point_ID    :"
+	@  3, 1 SAY "marker-col  :"
+	@  4, 1 SAY "GR™SSE      :"
+	@  5, 1 SAY "note-text   :"
+	@  6, 1 SAY "POINT_ID    :"
+	@  7, 1 SAY "SEEN        :"
+	DISPEND()
+
+	*******************************************************
+
+PROCEDURE POIN_ADD		&& Add New Record
+
+	DO POIN_BLNK
+	POIN_AFLAG = .T.	&&	Memo Fields wait for Edit
+	DO POIN_GET
+	READ
+	POIN_AFLAG = .F.
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
+	DO CONFIRM WITH "Confirm to Save New Record "
+	IF OK
+		APPEND BLANK
+*		Request Locking on this Record
+		IF .NOT. LOCK()
+			DO PAUSE WITH "Appended Record is Locked"
+		ELSE
+			DO POIN_VOUT
+			COMMIT
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE POIN_EDIT		&& Edit Record
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	DO POIN_VIN
+	DO POIN_GET
+	READ
+	IF READKEY() = 12 .OR. READKEY() = 268	&&	Esc: the form left, nothing saved
+		DO PAUSE WITH "Nothing was saved"
+		RETURN
+	ENDIF
+	DO CONFIRM WITH "Confirm to Save Changes "
+	IF OK
+		DO POIN_VOUT
+		COMMIT
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE POIN_DEL		&& Delete Record
+
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Delete"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	OK = .F.		&&	Delete only on a typed Y
+	DO CONFIRM WITH "CONFIRM TO DELETE RECORD "
+	IF OK
+		DELETE
+		COMMIT
+		POIN_DFLAG = .T.	&&	Delete Flag
+		DO BACK
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE POIN_SEEK		&& Index Find Routine
+	DO POIN_BLNK
+	DO POIN_GET		&&See Next Line
+	CLEAR GETS		&&Display Blank Fields
+	@  2,15 GET POINTS_1	&&Get Key Field
+	READ
+	ORG_RECORD = RECNO()
+	SEEK POINTS_1
+	IF .NOT. FOUND()
+		DO PAUSE WITH "Exact Match NOT Found"
+		GOTO ORG_RECORD
+	ENDIF
+	DO POIN_SCRN		&&	The form again, without the key's wider field
+	
+
+	*******************************************************
+
+PROCEDURE POIN_UTIL		&& Utility routines
+
+	UT_NAME = SPACE(13)
+	MENU_OPTION = "| MainMenu | Dos | Import | Export | SDFin "
+	MENU_OPTION = MENU_OPTION + "| Outsdf | Word | Report | Label |"
+	MENU_SEL = "MDIESOWRL"
+
+	DO MENU_BAR WITH MENU_OPTION , MENU_SEL
+
+	DO CASE
+
+		CASE MENU_SEL = "M"
+			* Do Nothing Exit
+
+		CASE MENU_SEL = "D"
+
+			Do SERVICE
+			DO POIN_SCRN
+
+		CASE MENU_SEL = "I"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
+					APPEND FROM &UT_NAME DELIMITED
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "E"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM TO EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME DELIMITED
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "S"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF APPEND FROM " + UT_NAME
+			IF OK
+				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
+					APPEND FROM &UT_NAME SDF
+					COMMIT
+				ELSE
+					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
+				ENDIF
+			ENDIF
+
+		CASE MENU_SEL = "O"
+
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM SDF EXPORT TO " + UT_NAME
+			IF OK
+				COPY TO &UT_NAME SDF
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "W"
+
+			UT_NAME = SPACE(8)
+			DO EXTN_NAME WITH UT_NAME
+			DO CONFIRM WITH "CONFIRM WORD EXPORT TO " + UT_NAME
+			IF OK
+				UT_NAME = TRIM(UT_NAME) + IIF(LOWER(TRIM(UT_NAME)) == TRIM(UT_NAME), ".txt", ".TXT")
+				COPY TO &UT_NAME DELIMITED
+				UT_NAME = LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "txt", "dat", "DAT")
+				SET ALTERNATE TO &UT_NAME
+				SET CONSOLE OFF
+				SET ALTERNATE ON
+					?? TRIM("Point_ID    ") + ","
+					?? TRIM("marker-col  ") + ","
+					?? TRIM("GR™SSE      ") + ","
+					?? TRIM("POINT_ID    ") + ","
+					?? TRIM("SEEN        ")
+				?? CHR(13) + CHR(10)	&&	The line's end, before the file's
+				SET ALTERNATE OFF
+				CLOSE ALTERNATE
+				SET CONSOLE ON
+				GO TOP
+			ENDIF
+
+		CASE MENU_SEL = "R"
+			DO REPORTS WITH "POINTS.FRM"	&& Report.Frm
+			GO TOP
+
+		CASE MENU_SEL = "L"
+			DO LABELS  WITH "POINTS.LBL"	&& Label.Lbl
+			GO TOP
+
+	ENDCASE
+	MENU_SEL = " "
+	RETURN
+
+
+	*******************************************************
+
+PROCEDURE POIN_GET		&& Keyboard to Variables
+
+	@  2,15 GET POINTS_1	PICTURE "@S20"
+	@  3,15 GET POINTS_2	PICTURE "@S20"
+	@  4,15 GET POINTS_3	PICTURE "999.9" VALID FITS(.NOT. "*" $ STR(POINTS_3, 5, 1), "GR™SSE")
+	@  5,15 SAY PADR(IIF(POIN_AFLAG .OR. LEN(POINTS->(FIELDGET(4))) = 0, "(memo empty)", IIF(MEMO_BINARY(POINTS->(FIELDGET(4))), "(binary data)", MEMOLINE(POINTS->(FIELDGET(4)), 20, 1))), 20)
+	@  6,15 GET POINTS_5	PICTURE "999999" VALID FITS(.NOT. "*" $ STR(POINTS_5, 6, 0), "POINT_ID")
+	@  7,15 GET POINTS_6	PICTURE "@D"
+
+	*******************************************************
+
+PROCEDURE POIN_SAY		&& Variables to Screen
+
+	@  2,15 SAY POINTS_1	PICTURE "@S20"
+	@  3,15 SAY POINTS_2	PICTURE "@S20"
+	@  4,15 SAY POINTS_3	PICTURE "999.9"
+*	@  5,15 SAY POINTS->(FIELDGET(4))
+	@  6,15 SAY POINTS_5	PICTURE "999999"
+	@  7,15 SAY POINTS_6	PICTURE "@D"
+
+	*******************************************************
+
+PROCEDURE POIN_BLNK		&& Blanks to Variables
+
+	POINTS_1     =   SPACE(8 )	&& Character Field
+	POINTS_2     =   SPACE(10)	&& Character Field
+	POINTS_3     =   0.0		&& Numeric Field
+*	POINTS_4      			&& Memo Field are NOT Assigned
+	POINTS_5     =   0		&& Numeric Field
+	POINTS_6     =   DATE()		&& Date Field
+
+	*******************************************************
+
+PROCEDURE POIN_VIN		&& Variables IN from dbf
+*				Memo Fields are Not effected
+
+	POINTS_1     =   POINTS->(FIELDGET(1))
+	POINTS_2     =   POINTS->(FIELDGET(2))
+	POINTS_3     =   POINTS->(FIELDGET(3))
+	POINTS_5     =   POINTS->(FIELDGET(5))
+	POINTS_6     =   POINTS->SEEN
+
+	*******************************************************
+
+PROCEDURE POIN_VOUT		&& Variables OUT to dbf
+*				Memo Fields are Not effected
+
+	POINTS->(FIELDPUT(1, POINTS_1))
+	POINTS->(FIELDPUT(2, POINTS_2))
+	POINTS->(FIELDPUT(3, POINTS_3))
+	POINTS->(FIELDPUT(5, POINTS_5))
+	REPLACE POINTS->SEEN        WITH POINTS_6
+
+	*******************************************************
+
+PROCEDURE POIN_MEMO		&& Memo Fields in a Window
+
+	IF EOF() .OR. DELETED() .OR. RECNO() > LASTREC()
+		DO PAUSE WITH "No Record to Edit"
+		RETURN
+	ENDIF
+
+*	Request Locking on this Record
+	IF .NOT. LOCK()
+		DO PAUSE WITH "Record is Locked by Other User"
+		RETURN
+	ENDIF
+
+	MEMO_TEXT = POINTS->(FIELDGET(4))
+	DO MEMO_WINDOW WITH "note-text", MEMO_TEXT
+	IF .NOT. (MEMO_TEXT == POINTS->(FIELDGET(4)))
+		POINTS->(FIELDPUT(4, MEMO_TEXT))
+		COMMIT
+	ENDIF
+	DO POIN_SCRN
+
+	*******************************************************
+
+*
+*		The  Following  Routines are  Generic
+*		And common to Multi-database programs
+*
+
+	*******************************************************
+
+PROCEDURE TOP		&& Top of File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO TOP
+
+	*******************************************************
+
+PROCEDURE NEXT		&& Next Record
+
+	IF RECCOUNT() = 0
+		DO PAUSE WITH "DataBase is Empty"
+		RETURN
+	ENDIF
+	
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF EOF()
+		SKIP -1
+	ENDIF
+	SKIP
+	IF EOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "Last Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO BOTTOM
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BACK		&& Prior Record
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	IF BOF()
+		@ 24,00 CLEAR
+		DO PAUSE WITH "First Record  / Press Return"
+		@ 24,00 CLEAR
+		GOTO TOP
+	ELSE
+		SKIP -1
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE BOTTOM		&& Last Record in File
+
+	@ 23,00 CLEAR
+	@ 23,35 SAY "SEARCHING"
+	GOTO BOTTOM
+
+	*******************************************************
+
+PROCEDURE MENU_BAR			&& Support Routine
+PARAMETER MENU_OPTION , MENU_SEL
+
+	@ 23,00 CLEAR
+	MENU_LOCAL = " "
+	DO WHILE .NOT. MENU_LOCAL$MENU_SEL
+		MENU_LOCAL = " "
+		@ 23,01 SAY MENU_OPTION  GET MENU_LOCAL PICTURE "!"
+		READ
+	ENDDO
+	MENU_SEL = MENU_LOCAL
+
+	*******************************************************
+
+PROCEDURE PAUSE		&& Support Routine
+PARAMETER MESSAGE
+
+	IF LEN(MESSAGE) = 0
+		 MESSAGE = "Press Enter to Continue"
+	ENDIF
+	STR_DUMMY = LEN(MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 23,79
+	WAIT (SPACE(STR_DUMMY) + MESSAGE)
+	@ 24,00 CLEAR
+
+	*******************************************************
+
+PROCEDURE CONFIRM		&& Support Routine
+PARAMETER CON_MESSAGE
+
+	IF LEN(CON_MESSAGE) = 0
+		CON_MESSAGE = "Please Confirm "
+	ENDIF
+	STR_DUMMY = LEN(CON_MESSAGE)
+	STR_DUMMY = ((80 - (STR_DUMMY)) / 2)
+	@ 24,00
+	?? CHR(7)
+	@ 24,00 CLEAR
+	@ 24,STR_DUMMY SAY CON_MESSAGE GET OK PICTURE "@L"
+	READ
+
+	*******************************************************
+
+PROCEDURE SERVICE		&& Dos Service
+
+	OK = .T.
+	DO WHILE OK
+		CLEAR
+		M_COMMAND = SPACE(60)
+		@ 0, 0 SAY "Simple Dos Service    Type EXIT to return"
+		@ 2,1 GET M_COMMAND
+		READ
+		IF "EXIT"$(UPPER(M_COMMAND))
+			OK = .F.
+		ELSE
+			HB_SETENV("DOS_COMMAND", TRIM(M_COMMAND))
+			RUN ('echo; sh -c "$DOS_COMMAND"; printf "\nPress Return to Continue "; read DOS_KEY')
+		ENDIF
+	ENDDO
+
+	*******************************************************
+
+PROCEDURE REPORTS		&& Report Module
+PARAMETER REPORT_FRM
+
+	IF .NOT. FILE (REPORT_FRM)
+		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
+	ELSE
+		PRINT_FILE = PRINTOUT_NAME(REPORT_FRM)
+		SET CONSOLE OFF
+		IF PRINTER_THERE()
+			REPORT FORM &REPORT_FRM TO PRINT
+			SET PRINTER TO		&&	The printer closed: the report is a job of its own
+			SET CONSOLE ON
+			DO PAUSE WITH "The report went to the printer"
+		ELSE
+			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the report is in " + PRINT_FILE
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE LABELS		&& Labels Module
+PARAMETER LABEL_LBL
+
+	IF .NOT. FILE (LABEL_LBL)
+		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
+	ELSE
+		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
+		SET CONSOLE OFF
+		IF PRINTER_THERE()
+			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
+			OK = .T.
+			DO WHILE OK		&&	A sample to line the labels up, each a job of its own
+				SET PRINTER ON
+				FOR LBL_LINE = 1 TO BIN2W(SUBSTR(LBL_DATA, 62, 2))
+					?? SPACE(BIN2W(SUBSTR(LBL_DATA, 66, 2))) + REPLICATE(REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + ;
+						SPACE(BIN2W(SUBSTR(LBL_DATA, 70, 2))), MAX(1, BIN2W(SUBSTR(LBL_DATA, 72, 2))) - 1) + ;
+						REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + CHR(10)
+				NEXT
+				?? REPLICATE(CHR(10), BIN2W(SUBSTR(LBL_DATA, 68, 2)))
+				SET PRINTER OFF
+				SET PRINTER TO
+				OK = .F.		&&	More only on a typed Y
+				DO CONFIRM WITH "Do you want more samples? "
+			ENDDO
+			LABEL FORM &LABEL_LBL TO PRINT
+			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
+			SET CONSOLE ON
+			DO PAUSE WITH "The labels went to the printer"
+		ELSE
+			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE
+			SET CONSOLE ON
+			DO PAUSE WITH "No printer: the labels are in " + PRINT_FILE
+		ENDIF
+	ENDIF
+
+	*******************************************************
+
+PROCEDURE EXTN_NAME		&& External Name
+PARAMETER UT_NAME
+
+	@ 24,00 CLEAR
+	@ 24,30 SAY "FILE NAME => " GET UT_NAME	PICTURE "XXXXXXXXXXXX"
+	READ
+	IF "" = TRIM(UT_NAME)
+		UT_NAME = "NONAME"
+	ENDIF
+
+
+	*******************************************************
+
+PROCEDURE MEMO_WINDOW		&& Memo Window
+PARAMETER MEMO_NAME , MEMO_TEXT
+
+	@ 23,00 CLEAR
+	IF MEMO_BINARY(MEMO_TEXT)
+		DO PAUSE WITH MEMO_NAME + " holds binary data (" + LTRIM(STR(LEN(MEMO_TEXT))) + " bytes): not shown, never changed"
+		RETURN
+	ENDIF
+	IF CHR(9) $ MEMO_TEXT .OR. CHR(141) $ MEMO_TEXT
+		@ 23,01 SAY MEMO_NAME + " :  tabs in it: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
+	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
+	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
+	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	MEMO_OLD = STRTRAN(STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
+	IF .NOT. (MEMO_NEW == MEMO_OLD)
+		MEMO_TEXT = STRTRAN(MEMO_NEW, CHR(10), CHR(13) + CHR(10))
+	ENDIF
+	@ 23,00 CLEAR
+
+	*******************************************************
+
+FUNCTION MEMO_BINARY		&& Support Routine
+PARAMETER MEMO_TEXT
+
+	FOR MEMO_BYTE = 0 TO 31
+		IF AT(CHR(MEMO_BYTE), CHR(9) + CHR(10) + CHR(12) + CHR(13)) == 0 .AND. CHR(MEMO_BYTE) $ MEMO_TEXT
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION FITS		&& Support Routine
+PARAMETER FITS_OK , FITS_NAME
+
+	IF .NOT. FITS_OK
+		DO PAUSE WITH FITS_NAME + " cannot hold this number"
+	ENDIF
+	RETURN FITS_OK
+
+	*******************************************************
+
+FUNCTION OPEN_PROBLEM		&& Support Routine
+PARAMETER ERR
+
+	OPEN_FILE = IIF(EMPTY(ERR:FILENAME), "The database", ERR:FILENAME)
+	DO CASE
+		CASE ERR:OSCODE == 32 .OR. ERR:OSCODE == 33
+			RETURN OPEN_FILE + " is in use by another program"
+		CASE ERR:OSCODE == 5 .OR. ERR:OSCODE == 13
+			RETURN OPEN_FILE + " cannot be written: it or its folder is read-only"
+		CASE ERR:GENCODE == 32
+			RETURN OPEN_FILE + " is damaged, or of a kind Harbour cannot open"
+	ENDCASE
+	RETURN OPEN_FILE + " cannot be opened: " + ERR:DESCRIPTION
+
+	*******************************************************
+
+FUNCTION ERROR_STOP		&& Support Routine
+PARAMETER ERR
+
+	DO WHILE DISPCOUNT() > 0	&&	What the screen held back is shown before the message
+		DISPEND()
+	ENDDO
+	IF (ERR:GENCODE == 5 .AND. ERR:CANSUBSTITUTE) .OR. (ERR:GENCODE == 41 .AND. ERR:CANRETRY) .OR. ;
+	   (((ERR:GENCODE == 21 .AND. ERR:OSCODE == 32) .OR. ERR:GENCODE == 40) .AND. ERR:CANDEFAULT)
+		RETURN EVAL(DEFAULT_ERRORS, ERR)
+	ENDIF
+	ERR_TEXT = "Error " + ERR:SUBSYSTEM + "/" + LTRIM(STR(ERR:SUBCODE)) + " " + ERR:DESCRIPTION
+	IF .NOT. EMPTY(ERR:FILENAME)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:FILENAME
+	ENDIF
+	IF .NOT. EMPTY(ERR:OPERATION)
+		ERR_TEXT = ERR_TEXT + ": " + ERR:OPERATION
+	ENDIF
+	DO PAUSE WITH LEFT(ERR_TEXT, 79)
+	DO PAUSE WITH "The program ends here  / Press Return"
+	ERRORLEVEL(1)
+	QUIT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTER_THERE		&& Support Routine
+	PATH_LIST = HB_ATOKENS(GETENV("PATH"), ":")
+	FOR PATH_AT = 1 TO LEN(PATH_LIST)
+		IF .NOT. EMPTY(PATH_LIST[PATH_AT]) .AND. FILE(PATH_LIST[PATH_AT] + "/lpr")
+			RETURN .T.
+		ENDIF
+	NEXT
+	RETURN .F.
+
+	*******************************************************
+
+FUNCTION PRINTOUT_NAME		&& Support Routine
+PARAMETER FORM_FILE
+
+	RETURN LEFT(FORM_FILE, LEN(FORM_FILE) - 3) + IIF(ISLOWER(RIGHT(FORM_FILE, 1)), "prn", "PRN")
+
+	*******************************************************
+
+FUNCTION KEY_FILTER		&& Support Routine
+PARAMETER KEY_CODE
+
+	IF .NOT. (KEY_LINE == "")	&&	The message of a refused character goes with the next key
+		RESTSCREEN(24, 0, 24, 79, KEY_LINE)
+		KEY_LINE = ""
+	ENDIF
+	IF INT(KEY_CODE / 16777216) == 67 .AND. HB_KEYCHAR(KEY_CODE) == ""	&&	A Unicode key (0x43......) with no byte
+		KEY_LINE = SAVESCREEN(24, 0, 24, 79)
+		HB_DISPOUTAT(24, 0, PADC("This character is not in the table's code page: it cannot be stored", 80))
+		RETURN 0
+	ENDIF
+	RETURN KEY_CODE
+
+	*******************************************************
+
+PROCEDURE SPARE		&& SPARE 
+*
+*
+*
+
+	*******************************************************
+
+
+*		End of Talvenor program  POINTS.PRG source code
