@@ -194,8 +194,10 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
 }
 
 // Visual FoxPro's _NullFlags is left out and the fields after it numbered
-// without it; a numeric field that Harbour can store no value in is not
-// written back; a prefix that would meet Harbour's library gets a T.
+// without it; each field is written back only where it was changed (a NULL
+// stays NULL, a number stored in another form keeps it), and a numeric field
+// that Harbour can store no value in not at all; a prefix that would meet
+// Harbour's library gets a T.
 TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
   FieldTable fields = make_fields({{"CODE", 'C', 6, 0},
                                    {"_NullFlags", '0', 1, 0},
@@ -204,10 +206,17 @@ TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
   EXPECT_EQ(generated("_X", fields, 1, write_vout_procedure, kHarbour),
             SECTION_SEPARATOR
             "\nPROCEDURE T_X_VOUT\t\t&& Variables OUT to dbf"
+            "\nPARAMETER NEW_RECORD\t\t&&\t.T.: every field written, else those changed"
             "\n*\t\t\t\tMemo Fields are Not effected\n"
-            "\n\tREPLACE _X->CODE        WITH _X_1"
-            "\n*\tREPLACE _X->RATIO       WITH _X_2"
-            "\n\tREPLACE _X->PRICE       WITH _X_3");
+            "\n\tIF NEW_RECORD == .T. .OR. .NOT. (_X_1 == _X->CODE)"
+            "\n\t\tREPLACE _X->CODE        WITH _X_1"
+            "\n\tENDIF"
+            "\n*\tIF NEW_RECORD == .T. .OR. .NOT. (_X_2 == _X->RATIO)"
+            "\n*\t\tREPLACE _X->RATIO       WITH _X_2"
+            "\n*\tENDIF"
+            "\n\tIF NEW_RECORD == .T. .OR. .NOT. (_X_3 == _X->PRICE)"
+            "\n\t\tREPLACE _X->PRICE       WITH _X_3"
+            "\n\tENDIF");
   // The key keeps its field when the hidden one stood before it.
   EXPECT_EQ(generated("HB", fields, 4, write_index_procedure, kHarbour),
             SECTION_SEPARATOR
@@ -323,10 +332,17 @@ TEST(HarbourDialect, FieldsOfOtherTypesAndLongNames) {
   EXPECT_EQ(generated("SHOP", fields, 1, write_vout_procedure, kHarbour),
             SECTION_SEPARATOR
             "\nPROCEDURE SHOP_VOUT\t\t&& Variables OUT to dbf"
+            "\nPARAMETER NEW_RECORD\t\t&&\t.T.: every field written, else those changed"
             "\n*\t\t\t\tMemo Fields are Not effected\n"
-            "\n\tREPLACE SHOP->CODE        WITH SHOP_1"
-            "\n\tREPLACE SHOP->STAMP       WITH SHOP_2"
-            "\n\tREPLACE SHOP->ELEVENCHAR  WITH SHOP_3");
+            "\n\tIF NEW_RECORD == .T. .OR. .NOT. (SHOP_1 == SHOP->CODE)"
+            "\n\t\tREPLACE SHOP->CODE        WITH SHOP_1"
+            "\n\tENDIF"
+            "\n\tIF NEW_RECORD == .T. .OR. .NOT. (SHOP_2 == SHOP->STAMP)"
+            "\n\t\tREPLACE SHOP->STAMP       WITH SHOP_2"
+            "\n\tENDIF"
+            "\n\tIF NEW_RECORD == .T. .OR. .NOT. (SHOP_3 == SHOP->ELEVENCHAR)"
+            "\n\t\tREPLACE SHOP->ELEVENCHAR  WITH SHOP_3"
+            "\n\tENDIF");
   // The dBASE III Plus program as before: no variable of its own, no blank.
   EXPECT_EQ(generated("SHOP", fields, 1, write_blank_procedure),
             SECTION_SEPARATOR

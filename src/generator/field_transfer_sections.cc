@@ -76,11 +76,13 @@ constexpr const char* kVinLine = "\n\t{VAR:-12} =   {READ}";
 // fields left out; a field the program does not write (one the engine
 // cannot store a value in would stop every save) has its line as a comment.
 constexpr const char* kVoutProcedure =
-    "\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf"
+    "\nPROCEDURE {P}_VOUT\t\t&& Variables OUT to dbf{NEW_RECORD_PARAMETER}"
     "\n*\t\t\t\tMemo Fields are Not effected\n"
     "{LINES}";
-constexpr const char* kVoutLine = "\n{COMMENT}\tREPLACE {N}->{FIELD:-12}WITH {WRITE}";
-constexpr const char* kVoutByPositionLine = "\n{COMMENT}\t{STORE}";
+// The store of one field, by its name or by its place, in the dialect's
+// line of _VOUT.
+constexpr const char* kReplaceByName = "REPLACE {N}->{FIELD:-12}WITH {WRITE}";
+constexpr const char* kReplaceByPosition = "{STORE}";
 
 // PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
 // and shows each memo field in a window; only a text the user changed is
@@ -157,12 +159,16 @@ void write_vin_procedure(const GeneratorContext& ctx) {
 
 void write_vout_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kVoutProcedure, {{"LINES", [&ctx] {
+  ctx.print(kVoutProcedure, {Slot::text_with_slots("NEW_RECORD_PARAMETER", ctx.dialect.new_record_parameter),
+                             {"LINES", [&ctx] {
                                 for (int i = 1; i <= ctx.field_count(); ++i) {
                                   if (ctx.type(i).memo) continue;
                                   const bool written = ctx.view.access(i) == FieldAccess::kEdited;
-                                  ctx.print(ctx.view.by_position(i) ? kVoutByPositionLine : kVoutLine,
+                                  ctx.print(ctx.dialect.stored_field,
                                             {{"COMMENT", written ? "" : "*"},
+                                             Slot::text_with_slots("REPLACE", ctx.view.by_position(i)
+                                                                                  ? kReplaceByPosition
+                                                                                  : kReplaceByName),
                                              Slot::text_with_slots("VALUE", "{WRITE}")},
                                             ctx.field_slots(i));
                                 }

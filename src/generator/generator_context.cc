@@ -88,6 +88,7 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           Slot::text_with_slots("UNLOCK", view_.sharing->unlock),
           {"UNLOCK_EARLY", view_.sharing->unlock_early},
           Slot::text_with_slots("ADD_RECORD", view_.sharing->add_record),
+          Slot::text_with_slots("NEW_RECORD_STORED", view_.dialect->new_record_stored),
           Slot::text_with_slots("IMPORT_LOCK", view_.sharing->import_lock),
           Slot::text_with_slots("IMPORT_UNLOCK", view_.sharing->import_unlock),
       }) {

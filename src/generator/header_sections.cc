@@ -54,11 +54,12 @@ constexpr const char* kDeclarationsSection =
     "{FIELD_VARIABLES}"
     "\n\n*\tProgrammer area SELECT"
     "\n\tSELECT 1"
+    "{VERSION_READ}"
     "\n\tDO {P}_FILE\t\t&&\tOpen dbf and indexes"
     "\n\tDO {P}_MAIN\t\t&&\tProgram Main Body"
     "\n\tSELECT {N}"
     "\n\tDO {P}_PACK\t\t&&\tCheck for Deleted Records"
-    "\n\tUSE\t\t\t&&\tClose the Database File"
+    "\n\tUSE\t\t\t&&\tClose the Database File{VERSION_KEPT}"
     "\n\tCLOSE PROCEDURE\t\t&&\tLogical End of Module.\n"
     "\n";
 constexpr const char* kAddFlag =
@@ -105,6 +106,8 @@ void write_declarations_section(const GeneratorContext& ctx) {
              {"TABLE_DRIVER", files_for(ctx.dialect, ctx.view.format).driver_lines},
              Slot::text_with_slots("TABLE_SETTINGS", ctx.dialect.table_settings),
              Slot::text_with_slots("START_CHECKS", ctx.dialect.start_checks),
+             Slot::text_with_slots("VERSION_READ", ctx.dialect.version_read),
+             Slot::text_with_slots("VERSION_KEPT", ctx.dialect.version_kept),
              Slot::text_with_slots("LAYOUT_STOP", ctx.view.layout_differs() ? kLayoutStop : ""),
              Slot::text_with_slots("ADD_FLAG", ctx.view.memo_field_count != 0 ? kAddFlag : ""),
              Slot::text_with_slots("PAGE_FLAG", ctx.view.form_has_two_pages() ? kPageFlag : ""),

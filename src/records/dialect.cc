@@ -132,10 +132,28 @@ constexpr const char* kKeyFilterFunction =
     "\n\t\tRETURN 0"
     "\n\tENDIF"
     "\n\tRETURN {KEY_CODE}";
+// Harbour writes the version byte of its own kind of table into every
+// header it writes (0x30 for a Visual FoxPro table marked 0x32, 0x83 for a
+// dBASE table with memo fields marked 0x03): the program reads the table's
+// own at the start, and puts it back at the end where it was replaced.
+// Returns the byte read; given one, writes it there where it differs.
+constexpr const char* kVersionByteFunction =
+    "\nFUNCTION VERSION_BYTE\t\t&& Support Routine"
+    "\nPARAMETER {VERSION_FILE} , {VERSION_OLD}\n"
+    "\n\t{VERSION_NOW} = \"\""
+    "\n\t{VERSION_AT} = HB_VFOPEN({VERSION_FILE}, IIF({VERSION_OLD} == \"\", 0, 2) + 64)\t&&\tFO_READ or FO_READWRITE, FO_DENYNONE"
+    "\n\tIF {VERSION_AT} != NIL"
+    "\n\t\t{VERSION_NOW} = HB_VFREADLEN({VERSION_AT}, 1)"
+    "\n\t\tIF LEN({VERSION_OLD}) == 1 .AND. LEN({VERSION_NOW}) == 1 .AND. .NOT. ({VERSION_NOW} == {VERSION_OLD})"
+    "\n\t\t\tHB_VFWRITEAT({VERSION_AT}, {VERSION_OLD}, 1, 0)"
+    "\n\t\tENDIF"
+    "\n\t\tHB_VFCLOSE({VERSION_AT})"
+    "\n\tENDIF"
+    "\n\tRETURN {VERSION_NOW}";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
                                                    kPrintoutNameFunction, kKeyFilterFunction,
-                                                   nullptr};
+                                                   kVersionByteFunction,  nullptr};
 
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.
@@ -183,7 +201,8 @@ constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
     "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
-    "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED", nullptr};
+    "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED",
+    "NEW_RECORD",     "TABLE_BYTE",     "VERSION_FILE", "VERSION_OLD", "VERSION_NOW", "VERSION_AT", nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -356,6 +375,8 @@ constexpr Dialect kDbaseDialect = {
     /* settings */ "",
     /* table_settings */ "",
     /* start_checks */ "",
+    /* version_read */ "",
+    /* version_kept */ "",
     /* open_begin */ "",
     /* open_end */ "",
     /* create_procedure */ kTemplateCreateProcedure,
@@ -365,6 +386,9 @@ constexpr Dialect kDbaseDialect = {
     "\n\t\tDO PAUSE WITH \"Press Return to Continue \"",
     /* prints_into_a_file_without_a_printer */ false,
     /* no_record_test */ "EOF() .OR. DELETED()",
+    /* stored_field */ "\n{COMMENT}\t{REPLACE}",
+    /* new_record_parameter */ "",
+    /* new_record_stored */ "",
     /* commit */ nullptr,
     /* support_routines */ kNoRoutines,
     /* shared_routines */ kDbaseSharedRoutines,
@@ -539,6 +563,10 @@ constexpr Dialect kHarbourDialect = {
     "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
     "\n\t{KEY_LINE} = \"\""
     "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold",
+    /* version_read */
+    "\n\t{TABLE_BYTE} = VERSION_BYTE(\"{DBF}\", \"\")\t&&\tThe table's version byte, which Harbour's own replaces",
+    /* version_kept */
+    "\n\tVERSION_BYTE(\"{DBF}\", {TABLE_BYTE})\t&&\tPut back where it was replaced",
     /* open_begin */
     "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
     /* open_end */
@@ -557,6 +585,12 @@ constexpr Dialect kHarbourDialect = {
     "\n\t\t\tRUN ('echo; sh -c \"$DOS_COMMAND\"; printf \"\\nPress Return to Continue \"; read DOS_KEY')",
     /* prints_into_a_file_without_a_printer */ true,
     /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
+    /* stored_field */
+    "\n{COMMENT}\tIF {NEW_RECORD} == .T. .OR. .NOT. ({VAR} == {READ})"
+    "\n{COMMENT}\t\t{REPLACE}"
+    "\n{COMMENT}\tENDIF",
+    /* new_record_parameter */ "\nPARAMETER {NEW_RECORD}\t\t&&\t.T.: every field written, else those changed",
+    /* new_record_stored */ " WITH .T.",
     /* commit */ "COMMIT",
     /* support_routines */ kHarbourSupportRoutines,
     /* shared_routines */ kHarbourSharedRoutines,

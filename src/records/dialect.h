@@ -50,6 +50,12 @@ struct Dialect {
   // Before the variables are made: what ends the program at once when it
   // cannot run, and what it does with a run-time error.
   const char* start_checks;
+  // Before the table is opened (the engine keeps a file it has open from a
+  // second opening of its own), and after it is closed at the end: where
+  // the engine writes a version byte of its own into every header it
+  // writes, the table's own is read, and put back.
+  const char* version_read;
+  const char* version_kept;
   // Around the opening of the table and its index in _FILE: what ends the
   // program, with a message, when they cannot be opened.
   const char* open_begin;
@@ -69,6 +75,16 @@ struct Dialect {
   bool prints_into_a_file_without_a_printer;
   // The test that there is no record to edit or delete where the form stands.
   const char* no_record_test;
+  // A line of _VOUT: {REPLACE} stores a field's variable ({VAR}, as {WRITE}
+  // gives it) in the record; where writing the same value back would still
+  // change the record (Visual FoxPro's null flags), only when the variable
+  // differs from what _VIN reads ({READ}); a new record is written whole,
+  // its variables given to _VOUT as it is called by the add ({NEW_RECORD},
+  // the parameter after the procedure's name, and the words after the call
+  // that say it).
+  const char* stored_field;
+  const char* new_record_parameter;
+  const char* new_record_stored;
   // The statement that writes a confirmed change through to the file, the
   // record and the header's record count; nullptr: the engine has none.
   const char* commit;

@@ -110,6 +110,16 @@ def encode(field, value, encoding):
     raise AssertionError(field)
 
 
+def same_value(field, a, b):
+    """Whether the program takes two values of a field as one: a blank
+    number is 0 to it, and a blank or unknown logical .F."""
+    if field.letter in "NF":
+        return decimal.Decimal(a or 0) == decimal.Decimal(b or 0)
+    if field.letter == "L":
+        return bool(a) == bool(b)
+    return a == b
+
+
 def typable(field):
     """A field whose values the sessions type and the model knows: C, D, L,
     and N with room for a digit before its decimals."""
@@ -193,8 +203,7 @@ class Record:
         self.raw = raw                       # as it was before the session; None: added
         self.deleted = raw is not None and raw[:1] == b"*"
         self.values = {}
-        self.typed = set()                   # the fields given a value by the program
-        self.saved = False                   # written back by an Edit
+        self.written = {}                    # field name: the bytes an Edit last wrote there
         for f in fields:
             if typable(f):
                 self.values[f.name] = decode(f, raw[f.offset:f.offset + f.length], encoding) \
@@ -327,28 +336,20 @@ class Model:
     def pack(self):
         self.records = [r for r in self.records if not r.deleted]
 
-    # The bytes the table must hold.
+    # The bytes the table must hold: a record there before keeps the bytes
+    # of every field but those an Edit gave a value other than the one it
+    # held; one added has each of its fields written.
     def expected_record(self, record):
         out = bytearray(record.raw if record.raw is not None else b" " * self.table.record_length)
         out[0:1] = b"*" if record.deleted else b" "
         for f in self.gets:
-            if record.raw is not None and f.name not in record.typed and self.written_blank(record, f):
-                out[f.offset:f.offset + f.length] = ("%.*f" % (f.decimals, 0)).rjust(f.length).encode()
-                continue
             if not typable(f):
                 continue
-            if record.raw is None or f.name in record.typed:
+            if record.raw is None:
                 out[f.offset:f.offset + f.length] = encode(f, record.values[f.name], self.encoding)
+            elif f.name in record.written:
+                out[f.offset:f.offset + f.length] = record.written[f.name]
         return bytes(out)
-
-    @staticmethod
-    def written_blank(record, f):
-        """Known today: a save writes every field it shows, and a number
-        left blank in the file is written as 0. (A save that writes only
-        what was typed keeps it blank; then this goes.)"""
-        raw = record.raw[f.offset:f.offset + f.length]
-        room = f.length - (f.decimals + 1 if f.decimals else 0) >= 1
-        return record.saved and f.letter in "NF" and not raw.strip() and room
 
     def written_fields(self, record):
         """The fields whose bytes the model knows: all of a record there
@@ -1167,11 +1168,12 @@ class Run:
             return
         self.expect_message("Edit: the form left", "Confirm to Save Changes")
         if self.answer(reply):
+            # The program writes a field whose value differs from the one
+            # it holds, and leaves the others as they are.
             for f in m.gets:
-                if typable(f) and sim.values[f.name] != record.values[f.name]:
-                    record.typed.add(f.name)
+                if typable(f) and not same_value(f, sim.values[f.name], record.values[f.name]):
+                    record.written[f.name] = encode(f, sim.values[f.name], m.encoding)
             record.values = dict(sim.values)
-            record.saved = True
             self.expect_form("Edit saved")
             self.check_table("after Edit")
         else:

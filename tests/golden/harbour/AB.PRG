@@ -56,11 +56,13 @@ PROCEDURE AB_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("AB.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO AB_FILE		&&	Open dbf and indexes
 	DO AB_MAIN		&&	Program Main Body
 	SELECT AB
 	DO AB_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("AB.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -224,7 +226,7 @@ PROCEDURE AB_ADD		&& Add New Record
 		IF .NOT. LOCK()
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
-			DO AB_VOUT
+			DO AB_VOUT WITH .T.
 			COMMIT
 		ENDIF
 	ENDIF
@@ -425,9 +427,12 @@ PROCEDURE AB_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE AB_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	REPLACE AB->NAME        WITH AB_1
+	IF NEW_RECORD == .T. .OR. .NOT. (AB_1 == AB->NAME)
+		REPLACE AB->NAME        WITH AB_1
+	ENDIF
 
 	*******************************************************
 
@@ -711,6 +716,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 

@@ -60,11 +60,13 @@ PROCEDURE JOUR_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("JOURNAL.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO JOUR_FILE		&&	Open dbf and indexes
 	DO JOUR_MAIN		&&	Program Main Body
 	SELECT JOURNAL
 	DO JOUR_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("JOURNAL.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -253,7 +255,7 @@ PROCEDURE JOUR_ADD		&& Add New Record
 		IF .NOT. LOCK()
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
-			DO JOUR_VOUT
+			DO JOUR_VOUT WITH .T.
 			COMMIT
 		ENDIF
 	ENDIF
@@ -463,9 +465,12 @@ PROCEDURE JOUR_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE JOUR_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	REPLACE JOURNAL->ENTRYNO     WITH JOURNAL_2
+	IF NEW_RECORD == .T. .OR. .NOT. (JOURNAL_2 == JOURNAL->ENTRYNO)
+		REPLACE JOURNAL->ENTRYNO     WITH JOURNAL_2
+	ENDIF
 
 	*******************************************************
 
@@ -821,6 +826,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 

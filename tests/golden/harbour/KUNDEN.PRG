@@ -60,11 +60,13 @@ PROCEDURE KUND_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("KUNDEN.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO KUND_FILE		&&	Open dbf and indexes
 	DO KUND_MAIN		&&	Program Main Body
 	SELECT KUNDEN
 	DO KUND_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("KUNDEN.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -253,7 +255,7 @@ PROCEDURE KUND_ADD		&& Add New Record
 		IF .NOT. LOCK()
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
-			DO KUND_VOUT
+			DO KUND_VOUT WITH .T.
 			COMMIT
 		ENDIF
 	ENDIF
@@ -467,11 +469,18 @@ PROCEDURE KUND_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE KUND_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	REPLACE KUNDEN->NAME        WITH KUNDEN_1
-	REPLACE KUNDEN->ORT         WITH KUNDEN_2
-	REPLACE KUNDEN->UMSATZ      WITH KUNDEN_3
+	IF NEW_RECORD == .T. .OR. .NOT. (KUNDEN_1 == KUNDEN->NAME)
+		REPLACE KUNDEN->NAME        WITH KUNDEN_1
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (KUNDEN_2 == KUNDEN->ORT)
+		REPLACE KUNDEN->ORT         WITH KUNDEN_2
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (KUNDEN_3 == KUNDEN->UMSATZ)
+		REPLACE KUNDEN->UMSATZ      WITH KUNDEN_3
+	ENDIF
 
 	*******************************************************
 
@@ -815,6 +824,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 

@@ -62,11 +62,13 @@ PROCEDURE LIBR_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("LIBRARY.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO LIBR_FILE		&&	Open dbf and indexes
 	DO LIBR_MAIN		&&	Program Main Body
 	SELECT LIBRARY
 	DO LIBR_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("LIBRARY.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -259,7 +261,7 @@ PROCEDURE LIBR_ADD		&& Add New Record
 		IF .NOT. LOCK()
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
-			DO LIBR_VOUT
+			DO LIBR_VOUT WITH .T.
 			COMMIT
 		ENDIF
 	ENDIF
@@ -483,13 +485,24 @@ PROCEDURE LIBR_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE LIBR_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	REPLACE LIBRARY->TITLE       WITH LIBRARY_1
-	REPLACE LIBRARY->AUTHOR      WITH LIBRARY_2
-	REPLACE LIBRARY->PRICE       WITH LIBRARY_3
-	REPLACE LIBRARY->ACQUIRED    WITH LIBRARY_4
-	REPLACE LIBRARY->ONLOAN      WITH LIBRARY_5
+	IF NEW_RECORD == .T. .OR. .NOT. (LIBRARY_1 == LIBRARY->TITLE)
+		REPLACE LIBRARY->TITLE       WITH LIBRARY_1
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (LIBRARY_2 == LIBRARY->AUTHOR)
+		REPLACE LIBRARY->AUTHOR      WITH LIBRARY_2
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (LIBRARY_3 == LIBRARY->PRICE)
+		REPLACE LIBRARY->PRICE       WITH LIBRARY_3
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (LIBRARY_4 == LIBRARY->ACQUIRED)
+		REPLACE LIBRARY->ACQUIRED    WITH LIBRARY_4
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (LIBRARY_5 == LIBRARY->ONLOAN)
+		REPLACE LIBRARY->ONLOAN      WITH LIBRARY_5
+	ENDIF
 
 	*******************************************************
 
@@ -833,6 +846,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 

@@ -62,11 +62,13 @@ PROCEDURE POIN_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("POINTS.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO POIN_FILE		&&	Open dbf and indexes
 	DO POIN_MAIN		&&	Program Main Body
 	SELECT POINTS
 	DO POIN_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("POINTS.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -259,7 +261,7 @@ PROCEDURE POIN_ADD		&& Add New Record
 		IF .NOT. LOCK()
 			DO PAUSE WITH "Appended Record is Locked"
 		ELSE
-			DO POIN_VOUT
+			DO POIN_VOUT WITH .T.
 			COMMIT
 		ENDIF
 	ENDIF
@@ -483,13 +485,24 @@ PROCEDURE POIN_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE POIN_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	POINTS->(FIELDPUT(1, POINTS_1))
-	POINTS->(FIELDPUT(2, POINTS_2))
-	POINTS->(FIELDPUT(3, POINTS_3))
-	POINTS->(FIELDPUT(5, POINTS_5))
-	REPLACE POINTS->SEEN        WITH POINTS_6
+	IF NEW_RECORD == .T. .OR. .NOT. (POINTS_1 == POINTS->(FIELDGET(1)))
+		POINTS->(FIELDPUT(1, POINTS_1))
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (POINTS_2 == POINTS->(FIELDGET(2)))
+		POINTS->(FIELDPUT(2, POINTS_2))
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (POINTS_3 == POINTS->(FIELDGET(3)))
+		POINTS->(FIELDPUT(3, POINTS_3))
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (POINTS_5 == POINTS->(FIELDGET(5)))
+		POINTS->(FIELDPUT(5, POINTS_5))
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (POINTS_6 == POINTS->SEEN)
+		REPLACE POINTS->SEEN        WITH POINTS_6
+	ENDIF
 
 	*******************************************************
 
@@ -833,6 +846,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 

@@ -77,11 +77,13 @@ PROCEDURE VISI_START		&&	Start of Program
 
 *	Programmer area SELECT
 	SELECT 1
+	TABLE_BYTE = VERSION_BYTE("net:VISITS.DBF", "")	&&	The table's version byte, which Harbour's own replaces
 	DO VISI_FILE		&&	Open dbf and indexes
 	DO VISI_MAIN		&&	Program Main Body
 	SELECT VISITS
 	DO VISI_PACK		&&	Check for Deleted Records
 	USE			&&	Close the Database File
+	VERSION_BYTE("net:VISITS.DBF", TABLE_BYTE)	&&	Put back where it was replaced
 	CLOSE PROCEDURE		&&	Logical End of Module.
 
 
@@ -299,7 +301,7 @@ PROCEDURE VISI_ADD		&& Add New Record
 		IF .NOT. M->ADDED
 			DO PAUSE WITH "Another user has the table locked: the record is not added"
 		ELSE
-			DO VISI_VOUT
+			DO VISI_VOUT WITH .T.
 			COMMIT
 			UNLOCK
 		ENDIF
@@ -531,11 +533,18 @@ PROCEDURE VISI_VIN		&& Variables IN from dbf
 	*******************************************************
 
 PROCEDURE VISI_VOUT		&& Variables OUT to dbf
+PARAMETER NEW_RECORD		&&	.T.: every field written, else those changed
 *				Memo Fields are Not effected
 
-	REPLACE VISITS->VISITOR     WITH VISITS_1
-	REPLACE VISITS->ARRIVED     WITH VISITS_2
-	REPLACE VISITS->ROOM        WITH VISITS_3
+	IF NEW_RECORD == .T. .OR. .NOT. (VISITS_1 == VISITS->VISITOR)
+		REPLACE VISITS->VISITOR     WITH VISITS_1
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (VISITS_2 == VISITS->ARRIVED)
+		REPLACE VISITS->ARRIVED     WITH VISITS_2
+	ENDIF
+	IF NEW_RECORD == .T. .OR. .NOT. (VISITS_3 == VISITS->ROOM)
+		REPLACE VISITS->ROOM        WITH VISITS_3
+	ENDIF
 
 	*******************************************************
 
@@ -890,6 +899,22 @@ PARAMETER KEY_CODE
 		RETURN 0
 	ENDIF
 	RETURN KEY_CODE
+
+	*******************************************************
+
+FUNCTION VERSION_BYTE		&& Support Routine
+PARAMETER VERSION_FILE , VERSION_OLD
+
+	VERSION_NOW = ""
+	VERSION_AT = HB_VFOPEN(VERSION_FILE, IIF(VERSION_OLD == "", 0, 2) + 64)	&&	FO_READ or FO_READWRITE, FO_DENYNONE
+	IF VERSION_AT != NIL
+		VERSION_NOW = HB_VFREADLEN(VERSION_AT, 1)
+		IF LEN(VERSION_OLD) == 1 .AND. LEN(VERSION_NOW) == 1 .AND. .NOT. (VERSION_NOW == VERSION_OLD)
+			HB_VFWRITEAT(VERSION_AT, VERSION_OLD, 1, 0)
+		ENDIF
+		HB_VFCLOSE(VERSION_AT)
+	ENDIF
+	RETURN VERSION_NOW
 
 	*******************************************************
 
