@@ -339,10 +339,10 @@ constexpr const char* kServerAnswersFunction =
 constexpr const char* kNetioRoutines[] = {kNetioPasswordFunction, kServerAnswersFunction,
                                           kEndAtOnceFunction, nullptr};
 constexpr TableLocation kHarbourNetio = {
-    /* prefix */ "net:",
-    /* exists */ "HB_VFEXISTS",
-    /* erase */ "HB_VFERASE",
-    /* connect */
+    .prefix = "net:",
+    .exists = "HB_VFEXISTS",
+    .erase = "HB_VFERASE",
+    .connect =
     "\n\t{NETIO_PASS} = NETIO_PASSWORD()\t&&\tThe table is on the NETIO server: its password"
     "\n\tIF .NOT. NETIO_CONNECT(\"{NETIO_HOST}\", {NETIO_PORT}, 10000, {NETIO_PASS})\t&&\tEncrypted with it"
     "\n\t\t{NETIO_PASS} = \"\""
@@ -355,74 +355,74 @@ constexpr TableLocation kHarbourNetio = {
     "\n\t\tQUIT"
     "\n\tENDIF"
     "\n\t{NETIO_PASS} = \"\"",
-    /* server_check */
+    .server_check =
     "\n\tIF {ERR}:SUBSYSTEM == \"NETIO\"\t&&\tThe server is gone: nothing more reaches it"
     "\n\t\tDO PAUSE WITH \"The NETIO server {NETIO} no longer answers\""
     "\n\t\tDO PAUSE WITH \"The program ends here  / Press Return\""
     "\n\t\tEND_AT_ONCE(1)"
     "\n\tENDIF",
-    /* routines */ kNetioRoutines,
+    .routines = kNetioRoutines,
 };
 
 }  // namespace
 
 // dBASE III Plus itself: the program file as the engine of its time reads it.
 constexpr Dialect kDbaseDialect = {
-    /* engine */ "dBASE III Plus",
-    /* files */ {{"NDX", "DBT", "", "", "", "", 100}, {"NDX", "DBT", "", "", "", "", 100}},
-    /* opens */ {"", nullptr, nullptr},
-    /* program_start */ "\nSET PROCEDURE TO {N}\n",
-    /* settings */ "",
-    /* table_settings */ "",
-    /* start_checks */ "",
-    /* version_read */ "",
-    /* version_kept */ "",
-    /* open_begin */ "",
-    /* open_end */ "",
-    /* create_procedure */ kTemplateCreateProcedure,
-    /* file_name_picture */ "!!!!!!!!!!!!",
-    /* run_command */
+    .engine = "dBASE III Plus",
+    .files = {{"NDX", "DBT", "", "", "", "", 100}, {"NDX", "DBT", "", "", "", "", 100}},
+    .opens = {"", nullptr, nullptr},
+    .program_start = "\nSET PROCEDURE TO {N}\n",
+    .settings = "",
+    .table_settings = "",
+    .start_checks = "",
+    .version_read = "",
+    .version_kept = "",
+    .open_begin = "",
+    .open_end = "",
+    .create_procedure = kTemplateCreateProcedure,
+    .file_name_picture = "!!!!!!!!!!!!",
+    .run_command =
     "\n\t\t\t! &{M_COMMAND}"
     "\n\t\tDO PAUSE WITH \"Press Return to Continue \"",
-    /* prints_into_a_file_without_a_printer */ false,
-    /* no_record_test */ "EOF() .OR. DELETED()",
-    /* stored_field */ "\n{COMMENT}\t{REPLACE}",
-    /* new_record_parameter */ "",
-    /* new_record_stored */ "",
-    /* commit */ nullptr,
-    /* support_routines */ kNoRoutines,
-    /* shared_routines */ kDbaseSharedRoutines,
-    /* netio */ nullptr,
-    /* own_variables */ kNoVariables,
-    /* last_procedure */ "LAST",
-    /* index_tag */ "",
-    /* index_progress */ "",
-    /* reads_code_pages */ false,
-    /* reserved_prefixes */ {nullptr},
-    /* reserves_underscore_prefix */ false,
-    /* point_without_decimals */ true,
-    /* numeric_picture_functions */ "@B",
-    /* numeric_valid */ "",
-    /* memo_window */ false,
-    /* own_types */ nullptr,
-    /* own_type_count */ 0,
-    /* other_type */ &kDbaseOtherType,
-    /* known_type_letters */ "CNDLM",
-    /* unknown_type_result */ "",
-    /* field_name_length */ 11,
-    /* hides_null_flags */ false,
-    /* stores_any_numeric_width */ true,
-    /* longest_file_name */ 8,
-    /* file_names_keep_case */ false,
-    /* needs_memo_flag */ false,
-    /* name_may_begin_with_underscore */ false,
-    /* unusable_name_rule */ "a letter, then letters, digits and _",
-    /* unusable_name_result */ "stops where it names the field",
-    /* shared_name_result */ "reaches the earlier one alone by that name, and goes wrong where it means this one",
-    /* by_position */ nullptr,
-    /* field_bytes */ nullptr,
-    /* screen_held */ nullptr,
-    /* screen_written */ nullptr,
+    .prints_into_a_file_without_a_printer = false,
+    .no_record_test = "EOF() .OR. DELETED()",
+    .stored_field = "\n{COMMENT}\t{REPLACE}",
+    .new_record_parameter = "",
+    .new_record_stored = "",
+    .commit = nullptr,
+    .support_routines = kNoRoutines,
+    .shared_routines = kDbaseSharedRoutines,
+    .netio = nullptr,
+    .own_variables = kNoVariables,
+    .last_procedure = "LAST",
+    .index_tag = "",
+    .index_progress = "",
+    .reads_code_pages = false,
+    .reserved_prefixes = {nullptr},
+    .reserves_underscore_prefix = false,
+    .point_without_decimals = true,
+    .numeric_picture_functions = "@B",
+    .numeric_valid = "",
+    .memo_window = false,
+    .own_types = nullptr,
+    .own_type_count = 0,
+    .other_type = &kDbaseOtherType,
+    .known_type_letters = "CNDLM",
+    .unknown_type_result = "",
+    .field_name_length = 11,
+    .hides_null_flags = false,
+    .stores_any_numeric_width = true,
+    .longest_file_name = 8,
+    .file_names_keep_case = false,
+    .needs_memo_flag = false,
+    .name_may_begin_with_underscore = false,
+    .unusable_name_rule = "a letter, then letters, digits and _",
+    .unusable_name_result = "stops where it names the field",
+    .shared_name_result = "reaches the earlier one alone by that name, and goes wrong where it means this one",
+    .by_position = nullptr,
+    .field_bytes = nullptr,
+    .screen_held = nullptr,
+    .screen_written = nullptr,
 };
 
 // Harbour lays a record out by its fields' types: a character field of
@@ -514,8 +514,8 @@ constexpr Dialect::FieldsByPosition kHarbourFieldsByPosition = {
     "{N}->(FIELDPUT({POSITION}, {VALUE}))",
 };
 constexpr Dialect kHarbourDialect = {
-    /* engine */ "Harbour",
-    /* files */
+    .engine = "Harbour",
+    .files =
     {{"NTX", "DBT", "",
       "\n\tIF ORDNUMBER(\"{CP}\") == 0\t&&\tBuilt under another code page: built anew"
       "{REBUILD_ALONE}"
@@ -539,9 +539,9 @@ constexpr Dialect kHarbourDialect = {
       "\n\t\tSET ORDER TO TAG {CP}",
       "\n\tRDDINFO(16, 3)\t\t&&\tRDDI_LOCKSCHEME: the record locks FoxPro's programs take",
       240}},
-    /* opens */ {"", "DBFCDX", nullptr},
-    /* program_start */ "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
-    /* settings */
+    .opens = {"", "DBFCDX", nullptr},
+    .program_start = "\nPROCEDURE {P}_START\t\t&&\tStart of Program\n",
+    .settings =
     "\n\tSET EOL      CHR(13) + CHR(10)"
     "\n\tSET(_SET_TRIMFILENAME, .T.)"
     "\n\tSET SCOREBOARD OFF"
@@ -549,10 +549,10 @@ constexpr Dialect kHarbourDialect = {
     "\n\tREQUEST HB_CODEPAGE_{CP}\t&&\tThe code page of the table's text"
     "\n\tHB_CDPSELECT(\"{CP}\")"
     "\n\tSET(_SET_DBCODEPAGE, \"{CP}\")",
-    /* table_settings */
+    .table_settings =
     "\n\tRDDINFO(47, 5)\t\t&&\tRDDI_SETHEADER: the header written at each COMMIT"
     "\n\tRDDINFO(6, \"{MEMO_EXT}\")\t&&\tRDDI_MEMOEXT: the memo file's extension as on disk",
-    /* start_checks */
+    .start_checks =
     "\n\tIF MAXROW() < 24 .OR. MAXCOL() < 79\t&&\tThe form takes 80 columns and 25 rows"
     "\n\t\tOUTSTD(\"{N} needs a screen of 80 columns and 25 rows;\" + CHR(10) + \"this one has \" + ;"
     "\n\t\t\tLTRIM(STR(MAXCOL() + 1)) + \" columns and \" + LTRIM(STR(MAXROW() + 1)) + \" rows.\" + CHR(10))"
@@ -563,70 +563,71 @@ constexpr Dialect kHarbourDialect = {
     "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
     "\n\t{KEY_LINE} = \"\""
     "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold",
-    /* version_read */
+    .version_read =
     "\n\t{TABLE_BYTE} = VERSION_BYTE(\"{DBF}\", \"\")\t&&\tThe table's version byte, which Harbour's own replaces",
-    /* version_kept */
+    .version_kept =
     "\n\tVERSION_BYTE(\"{DBF}\", {TABLE_BYTE})\t&&\tPut back where it was replaced",
-    /* open_begin */
+    .open_begin =
     "\n\tBEGIN SEQUENCE WITH {|E| BREAK(E)}\t&&\tA file that cannot be opened: a message, the end",
-    /* open_end */
+    .open_end =
     "\n\tRECOVER USING {OPEN_ERR}"
     "\n\t\tDO PAUSE WITH OPEN_PROBLEM({OPEN_ERR})"
     "\n\t\tERRORLEVEL(1)"
     "\n\t\tQUIT"
     "\n\tEND SEQUENCE"
     "\n\tERRORLEVEL(0)\t\t&&\tThe table open: a Quit ends with status 0",
-    /* create_procedure */ kHeaderCreateProcedure,
-    /* file_name_picture */ "XXXXXXXXXXXX",
-    /* run_command: the program's screen comes back as soon as the command
-       ends, so the shell waits for Return; the command is handed over in
-       the environment, so that no quote in it ends the shell's line */
+    .create_procedure = kHeaderCreateProcedure,
+    .file_name_picture = "XXXXXXXXXXXX",
+    // The program's screen comes back as soon as the command ends, so the
+    // shell waits for Return; the command is handed over in the
+    // environment, so that no quote in it ends the shell's line.
+    .run_command =
     "\n\t\t\tHB_SETENV(\"DOS_COMMAND\", TRIM({M_COMMAND}))"
     "\n\t\t\tRUN ('echo; sh -c \"$DOS_COMMAND\"; printf \"\\nPress Return to Continue \"; read DOS_KEY')",
-    /* prints_into_a_file_without_a_printer */ true,
-    /* no_record_test */ "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
-    /* stored_field */
+    .prints_into_a_file_without_a_printer = true,
+    .no_record_test = "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
+    .stored_field =
     "\n{COMMENT}\tIF {NEW_RECORD} == .T. .OR. .NOT. ({VAR} == {READ})"
     "\n{COMMENT}\t\t{REPLACE}"
     "\n{COMMENT}\tENDIF",
-    /* new_record_parameter */ "\nPARAMETER {NEW_RECORD}\t\t&&\t.T.: every field written, else those changed",
-    /* new_record_stored */ " WITH .T.",
-    /* commit */ "COMMIT",
-    /* support_routines */ kHarbourSupportRoutines,
-    /* shared_routines */ kHarbourSharedRoutines,
-    /* netio */ &kHarbourNetio,
-    /* own_variables */ kHarbourVariables,
-    /* last_procedure */ "BOTTOM",
-    /* index_tag */ " TAG {CP}",
-    /* index_progress */
+    .new_record_parameter = "\nPARAMETER {NEW_RECORD}\t\t&&\t.T.: every field written, else those changed",
+    .new_record_stored = " WITH .T.",
+    .commit = "COMMIT",
+    .support_routines = kHarbourSupportRoutines,
+    .shared_routines = kHarbourSharedRoutines,
+    .netio = &kHarbourNetio,
+    .own_variables = kHarbourVariables,
+    .last_procedure = "BOTTOM",
+    .index_tag = " TAG {CP}",
+    .index_progress =
     " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + \"%\"), .T.}"
     " EVERY MAX(1, INT(LASTREC() / 100))",
-    /* reads_code_pages */ true,
-    /* reserved_prefixes */ {"HB", "HS", "SX", "RDD", nullptr},
-    /* reserves_underscore_prefix */ true,
-    /* point_without_decimals */ false,
-    /* numeric_picture_functions */ "",
-    /* numeric_valid */ " VALID FITS(.NOT. \"*\" $ STR({VAR}, {LENGTH}, {DECIMALS}), \"{FIELD}\")",
-    /* memo_window */ true,
-    /* own_types */ kHarbourTypes,
-    /* own_type_count */ sizeof kHarbourTypes / sizeof kHarbourTypes[0],
-    /* other_type */ &kHarbourOtherType,
-    /* known_type_letters */ "CNDLMFIBTVY@=^+QWGP0248\x1A\x1B\x1C",
-    /* unknown_type_result */ ": Harbour cannot open the table",
-    /* field_name_length */ 10,
-    /* hides_null_flags */ true,
-    /* stores_any_numeric_width */ false,
-    /* longest_file_name */ 0,
-    /* file_names_keep_case */ true,
-    /* needs_memo_flag */ true,
-    /* name_may_begin_with_underscore */ true,
-    /* unusable_name_rule */ "a letter or _, then letters, digits and _",
-    /* unusable_name_result */ "reaches it by its place in the record (FIELDGET, FIELDPUT)",
-    /* shared_name_result */ "reaches both by their places in the record (FIELDGET, FIELDPUT)",
-    /* by_position */ &kHarbourFieldsByPosition,
-    /* field_bytes */ harbour_field_bytes,
-    /* screen_held */ "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
-    /* screen_written */ "DISPEND()",
+    .reads_code_pages = true,
+    .reserved_prefixes = {"HB", "HS", "SX", "RDD", nullptr},
+    .reserves_underscore_prefix = true,
+    .point_without_decimals = false,
+    .numeric_picture_functions = "",
+    .numeric_valid = " VALID FITS(.NOT. \"*\" $ STR({VAR}, {LENGTH}, {DECIMALS}), \"{FIELD}\")",
+    .memo_window = true,
+    .own_types = kHarbourTypes,
+    .own_type_count = sizeof kHarbourTypes / sizeof kHarbourTypes[0],
+    .other_type = &kHarbourOtherType,
+    .known_type_letters = "CNDLMFIBTVY@=^+QWGP0248\x1A\x1B\x1C",
+    .unknown_type_result = ": Harbour cannot open the table",
+    .field_name_length = 10,
+    .hides_null_flags = true,
+    .stores_any_numeric_width = false,
+    .longest_file_name = 0,
+    .file_names_keep_case = true,
+    .needs_memo_flag = true,
+    .name_may_begin_with_underscore = true,
+    .unusable_name_rule = "a letter or _, then letters, digits and _",
+    .unusable_name_result = "reaches it by its place in the record (FIELDGET, FIELDPUT)",
+    .shared_name_result = "reaches both by their places in the record (FIELDGET, FIELDPUT)",
+    .by_position = &kHarbourFieldsByPosition,
+    .field_bytes = harbour_field_bytes,
+    .screen_held = "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
+    .screen_written = "DISPEND()",
 };
 
 bool engine_knows_type(const Dialect& d, char letter) {

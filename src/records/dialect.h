@@ -12,11 +12,13 @@ namespace talvenor {
 // everything that differs between dBASE III Plus and Harbour's dialect of it
 // is a field here, and the writers and the notes read the fields; none of
 // them asks which dialect it is. A new difference is a new field with its
-// value in each row; a new dialect is a new row.
+// value in each row; a new dialect is a new row. The rows name each member
+// they set (designated initializers), so that the compiler checks every
+// name and its order.
 //
 // The texts are program text as it stands in the file, with the program's
-// slots ({P} the procedure prefix, {N} the database name, {CASE} the letter
-// case of the file names).
+// slots ({P} the procedure prefix, {N} the database name, and the others
+// that generator/generator_context.h lists).
 struct Dialect {
   const char* engine;  // what runs the program, as the notes name it
 

@@ -26,10 +26,10 @@ constexpr const char* kSharedRoutines[] = {kLockTableProcedure, nullptr};
 
 // One user at a time: the table opened exclusive, as the program always had it.
 constexpr Sharing kTableAlone = {
-    /* exclusive */ "ON",
-    /* table_settings */ "",
-    /* variables */ "",
-    /* open_table */
+    .exclusive = "ON",
+    .table_settings = "",
+    .variables = "",
+    .open_table =
     "\n\tUSE {DBF}"
     "\n\tIF .NOT. {EXISTS}(\"{INDEX}\")"
     "\n\t\tDO {P}_NDX"
@@ -37,27 +37,27 @@ constexpr Sharing kTableAlone = {
     "\n\t"
     "\n\tSET INDEX TO {INDEX}"
     "{INDEX_CHECK}",
-    /* rebuild_alone */ "",
-    /* create_begin */ "",
-    /* create_end */ "",
-    /* pack */
+    .rebuild_alone = "",
+    .create_begin = "",
+    .create_end = "",
+    .pack =
     "\n\tIF {P}_DFLAG\t\t&& Delete Flag"
     "\n\t\t@ 23,00 CLEAR"
     "\n\t\t@ 24,30 SAY \"Packing Deleted Records\""
     "\n\t\tPACK"
     "\n\t\t@ 23,00 CLEAR"
     "\n\tENDIF",
-    /* refresh */ "",
-    /* lock_or_return */
+    .refresh = "",
+    .lock_or_return =
     "\n*\tRequest Locking on this Record"
     "\n\tIF .NOT. LOCK()"
     "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\""
     "\n\t\tRETURN"
     "\n\tENDIF"
     "\n",
-    /* unlock */ "",
-    /* unlock_early */ "",
-    /* add_record */
+    .unlock = "",
+    .unlock_early = "",
+    .add_record =
     "\n\t\tAPPEND BLANK"
     "\n*\t\tRequest Locking on this Record"
     "\n\t\tIF .NOT. LOCK()"
@@ -65,9 +65,9 @@ constexpr Sharing kTableAlone = {
     "\n\t\tELSE"
     "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}{COMMIT}"
     "\n\t\tENDIF",
-    /* import_lock */ "",
-    /* import_unlock */ "",
-    /* routines */ kNoRoutines,
+    .import_lock = "",
+    .import_unlock = "",
+    .routines = kNoRoutines,
 };
 
 // Several users at once. The table is opened shared; at start, and at Quit
@@ -78,12 +78,12 @@ constexpr Sharing kTableAlone = {
 // shown is read anew at each turn of the main loop, where another user may
 // have changed or deleted it.
 constexpr Sharing kTableShared = {
-    /* exclusive */ "OFF",
-    /* table_settings */ "{LOCK_SCHEME}",
-    /* variables */
+    .exclusive = "OFF",
+    .table_settings = "{LOCK_SCHEME}",
+    .variables =
     "\n\tALONE = .F.\t\t&&\tThe table had alone"
     "\n\tADDED = .F.\t\t&&\tA record appended",
-    /* open_table */
+    .open_table =
     "\n\tDO USE_ALONE WITH \"{DBF}\"\t&&\tAlone, the index may be built"
     "\n\tIF .NOT. M->ALONE"
     "\n\t\tDO USE_SHARED WITH \"{DBF}\""
@@ -99,10 +99,10 @@ constexpr Sharing kTableShared = {
     "\n\t\tDO USE_SHARED WITH \"{DBF}\""
     "\n\t\tSET INDEX TO {INDEX}{REOPENED_ORDER}"
     "\n\tENDIF",
-    /* rebuild_alone */ kRebuildAlone,
-    /* create_begin */ "\n\tSET EXCLUSIVE ON\t&&\tThe template and the new table, alone",
-    /* create_end */ "\n\tSET EXCLUSIVE OFF",
-    /* pack */
+    .rebuild_alone = kRebuildAlone,
+    .create_begin = "\n\tSET EXCLUSIVE ON\t&&\tThe template and the new table, alone",
+    .create_end = "\n\tSET EXCLUSIVE OFF",
+    .pack =
     "\n\tDO USE_ALONE WITH \"{DBF}\"\t&&\tOnly with the table alone"
     "\n\tIF M->ALONE"
     "\n\t\tIF {P}_DFLAG\t\t&& Delete Flag"
@@ -117,7 +117,7 @@ constexpr Sharing kTableShared = {
     "\n\t\t\tDO PAUSE WITH \"Another user has the table open: the deleted records stay for a later pack\""
     "\n\t\tENDIF"
     "\n\tENDIF",
-    /* refresh */
+    .refresh =
     "\n\t\tIF .NOT. EOF() .AND. .NOT. BOF()\t&&\tThe record as it is on disk now (at BOF, just read)"
     "\n\t\t\tGOTO RECNO()"
     "\n\t\t\tIF DELETED()\t&&\tDeleted by another user: the next one"
@@ -127,7 +127,7 @@ constexpr Sharing kTableShared = {
     "\n\t\t\t\tENDIF"
     "\n\t\t\tENDIF"
     "\n\t\tENDIF",
-    /* lock_or_return */
+    .lock_or_return =
     "\n*\tRequest Locking on this Record"
     "\n\tIF .NOT. LOCK()"
     "\n\t\tDO PAUSE WITH \"Record is Locked by Other User\""
@@ -139,9 +139,9 @@ constexpr Sharing kTableShared = {
     "\n\t\tRETURN"
     "\n\tENDIF"
     "\n",
-    /* unlock */ "\n\tUNLOCK\t\t\t&&\tThe record free for the other users",
-    /* unlock_early */ "\n\t\tUNLOCK",
-    /* add_record */
+    .unlock = "\n\tUNLOCK\t\t\t&&\tThe record free for the other users",
+    .unlock_early = "\n\t\tUNLOCK",
+    .add_record =
     "\n\t\tDO APPEND_NEW\t\t&&\tThe new record, locked"
     "\n\t\tIF .NOT. M->ADDED"
     "\n\t\t\tDO PAUSE WITH \"Another user has the table locked: the record is not added\""
@@ -149,19 +149,19 @@ constexpr Sharing kTableShared = {
     "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}{COMMIT}"
     "\n\t\t\tUNLOCK"
     "\n\t\tENDIF",
-    /* import_lock */ "\n\t\t\tDO LOCK_TABLE",
-    /* import_unlock */ "\n\t\t\tUNLOCK",
-    /* routines */ kSharedRoutines,
+    .import_lock = "\n\t\t\tDO LOCK_TABLE",
+    .import_unlock = "\n\t\t\tUNLOCK",
+    .routines = kSharedRoutines,
 };
 
 // The table's files on the program's own file system.
 constexpr TableLocation kTableOnDisk = {
-    /* prefix */ "",
-    /* exists */ "FILE ",
-    /* erase */ "FERASE",
-    /* connect */ "",
-    /* server_check */ "",
-    /* routines */ kNoRoutines,
+    .prefix = "",
+    .exists = "FILE ",
+    .erase = "FERASE",
+    .connect = "",
+    .server_check = "",
+    .routines = kNoRoutines,
 };
 
 }  // namespace talvenor
