@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -190,6 +191,9 @@ TEST(HarbourDialect, FoxProTablesAreOpenedWithTheirOwnDriver) {
             "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
             "\n\tKEY_LINE = \"\""
             "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold"
+            "\n\tDONE_COUNT = 0\t\t&&\tThe count of a long piece of work"
+            "\n\tDONE_OF = 0"
+            "\n\tDONE_STOPPED = .F."
             "\n\t");
 }
 
@@ -256,10 +260,21 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
         moves.push_back(line);
     return moves;
   };
+  // Harbour's go through the table as a long piece of work: each record one
+  // step of it, which shows how far it is and is stopped by Esc.
+  const std::string step = " REST WHILE RECORD_DONE()";
+  const auto harbour_transfers = [&transfers, &step](const std::string& text) {
+    std::vector<std::string> moves = transfers(text);
+    for (std::string& move : moves) {
+      EXPECT_EQ(move.substr(move.size() - std::min(move.size(), step.size())), step);
+      move.erase(move.size() - std::min(move.size(), step.size()));
+    }
+    return moves;
+  };
   FieldTable fields = make_fields(
       {{"CODE", 'C', 6, 0}, {"RATIO", 'N', 3, 3}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
   const std::string harbour = generated("STOCK", fields, 1, write_utility_procedure, kHarbour);
-  EXPECT_EQ(transfers(harbour), (std::vector<std::string>{
+  EXPECT_EQ(harbour_transfers(harbour), (std::vector<std::string>{
                                     "\t\t\t\t\tAPPEND FROM &UT_NAME FIELDS CODE, PRICE DELIMITED",
                                     "\t\t\t\tCOPY TO &UT_NAME FIELDS CODE, PRICE DELIMITED",
                                     "\t\t\t\t\tAPPEND FROM &UT_NAME FIELDS CODE, PRICE SDF",
@@ -284,7 +299,7 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
                                         {"RATIO", 'N', 3, 3}, {"Code", 'N', 4, 0},
                                         {"A\"B", 'C', 2, 0}, {"PRICE", 'N', 4, 2}});
   const std::string positional = generated("STOCK", by_position, 1, write_utility_procedure, kHarbour);
-  EXPECT_EQ(transfers(positional)[1],
+  EXPECT_EQ(harbour_transfers(positional)[1],
             "\t\t\t\tCOPY TO &UT_NAME FIELDS (\"CODE\"), (\"marker-col\"), PRICE DELIMITED");
   listed.clear();
   for (const std::string& line : lines_of(positional))
@@ -294,7 +309,7 @@ TEST(HarbourDialect, TransfersNameTheFieldsTheyMove) {
                                               "\t\t\t\t\t?? TRIM(\"PRICE       \")"}));
 
   FieldTable storable = make_fields({{"CODE", 'C', 6, 0}, {"NOTES", 'M', 10, 0}, {"PRICE", 'N', 4, 2}});
-  EXPECT_EQ(transfers(generated("STOCK", storable, 1, write_utility_procedure, kHarbour)), whole);
+  EXPECT_EQ(harbour_transfers(generated("STOCK", storable, 1, write_utility_procedure, kHarbour)), whole);
   EXPECT_EQ(transfers(generated("STOCK", fields, 1, write_utility_procedure)), whole);
 }
 

@@ -125,6 +125,15 @@ Slot line_of(std::string_view name, const char* statement, std::string_view inde
 
 }  // namespace
 
+Slot GeneratorContext::statement_line(std::string_view name, const char* statement,
+                                      std::string_view indent, std::initializer_list<Slot> own) const {
+  if (statement == nullptr) return {name, ""};
+  StringSink text;
+  ProgramWriter line(text);
+  fill_slots(line, statement, CallSlots(own, &program_slots_));
+  return Slot(name, "\n" + std::string(indent) + text.text());
+}
+
 Slot GeneratorContext::screen_held_line(std::string_view indent) const {
   return line_of("SCREEN_HELD", dialect.screen_held, indent);
 }

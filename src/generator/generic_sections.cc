@@ -148,6 +148,9 @@ constexpr const char* kLabelsProcedure =
 // Where no printer may be there, Report and Label print into NAME.PRN beside
 // the table when there is none (the form's name, its extension PRN in the
 // same case), and say where they printed; a label sample is for a printer.
+// Each goes through the table from its first record as a long piece of work
+// (WORK_BEGIN, RECORD_DONE): how far it is on the message line, Esc stops
+// it, and what was printed is said.
 constexpr const char* kReportsToPrinterOrFile =
     "\nPROCEDURE REPORTS\t\t&& Report Module"
     "\nPARAMETER {REPORT_FRM}\n"
@@ -155,16 +158,17 @@ constexpr const char* kReportsToPrinterOrFile =
     "\n\t\tDO PAUSE WITH \"REPORT FILE \" + {REPORT_FRM} + \" NOT FOUND\""
     "\n\tELSE"
     "\n\t\t{PRINT_FILE} = PRINTOUT_NAME({REPORT_FRM})"
+    "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tIF PRINTER_THERE()"
-    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO PRINT"
+    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO PRINT REST WHILE RECORD_DONE()"
     "\n\t\t\tSET PRINTER TO\t\t&&\tThe printer closed: the report is a job of its own"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"The report went to the printer\""
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The report went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO FILE &{PRINT_FILE}"
+    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO FILE &{PRINT_FILE} REST WHILE RECORD_DONE()"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"No printer: the report is in \" + {PRINT_FILE}"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the report is in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";
 constexpr const char* kLabelsToPrinterOrFile =
@@ -191,14 +195,16 @@ constexpr const char* kLabelsToPrinterOrFile =
     "\n\t\t\t\t{OK} = .F.\t\t&&\tMore only on a typed Y"
     "\n\t\t\t\tDO CONFIRM WITH \"Do you want more samples? \""
     "\n\t\t\tENDDO"
-    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO PRINT"
+    "\n\t\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
+    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO PRINT REST WHILE RECORD_DONE()"
     "\n\t\t\tSET PRINTER TO\t\t&&\tThe printer closed: the labels are a job of their own"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"The labels went to the printer\""
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The labels went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO FILE &{PRINT_FILE}"
+    "\n\t\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
+    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO FILE &{PRINT_FILE} REST WHILE RECORD_DONE()"
     "\n\t\t\tSET CONSOLE ON"
-    "\n\t\t\tDO PAUSE WITH \"No printer: the labels are in \" + {PRINT_FILE}"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the labels are in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";
 

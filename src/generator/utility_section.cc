@@ -16,7 +16,7 @@ namespace {
 // menu goes back to the first record, as after an export.
 constexpr const char* kUtilityProcedure =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
-    "\n\t{UT_NAME} = SPACE(13)"
+    "\n\t{UT_NAME} = SPACE(13){SAID_RESET}"
     "\n\t{MENU_OPTION} = \"| MainMenu | Dos | Import | Export | SDFin \""
     "\n\t{MENU_OPTION} = {MENU_OPTION} + \"| Outsdf | Word | Report | Label |\""
     "\n\t{MENU_SEL} = \"MDIESOWRL\"\n"
@@ -34,17 +34,19 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + {UT_NAME}{IMPORT_LOCK}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\tIF FILE(TRIM({UT_NAME})) .OR. FILE(TRIM({UT_NAME}) + \"{TXT}\")"
-    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} DELIMITED{COMMIT}"
+    "{IMPORT_BEGIN}"
+    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{COMMIT}{IMPORT_KEPT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
-    "\n\t\t\tENDIF{IMPORT_UNLOCK}"
+    "\n\t\t\tENDIF{IMPORT_UNLOCK}{IMPORT_SAID}"
     "\n"
     "\n\t\tCASE {MENU_SEL} = \"E\"\n"
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED"
+    "{EXPORT_BEGIN}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{EXPORT_SAID}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -53,17 +55,19 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + {UT_NAME}{IMPORT_LOCK}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\tIF FILE(TRIM({UT_NAME})) .OR. FILE(TRIM({UT_NAME}) + \"{TXT}\")"
-    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} SDF{COMMIT}"
+    "{IMPORT_BEGIN}"
+    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{COMMIT}{IMPORT_KEPT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
-    "\n\t\t\tENDIF{IMPORT_UNLOCK}"
+    "\n\t\t\tENDIF{IMPORT_UNLOCK}{IMPORT_SAID}"
     "\n"
     "\n\t\tCASE {MENU_SEL} = \"O\"\n"
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF"
+    "{EXPORT_BEGIN}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{EXPORT_SAID}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -73,7 +77,8 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM WORD EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\t{UT_NAME} = TRIM({UT_NAME}) + IIF(LOWER(TRIM({UT_NAME})) == TRIM({UT_NAME}), \".txt\", \".TXT\")"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED"
+    "{EXPORT_BEGIN}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}"
     "\n\t\t\t\t{UT_NAME} = LEFT({UT_NAME}, LEN({UT_NAME}) - 3) + IIF(RIGHT({UT_NAME}, 3) == \"txt\", \"dat\", \"DAT\")"
     "\n\t\t\t\tSET ALTERNATE TO &{UT_NAME}"
     "\n\t\t\t\tSET CONSOLE OFF"
@@ -82,7 +87,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\t\t?? CHR(13) + CHR(10)\t&&\tThe line's end, before the file's"
     "\n\t\t\t\tSET ALTERNATE OFF"
     "\n\t\t\t\tCLOSE ALTERNATE"
-    "\n\t\t\t\tSET CONSOLE ON"
+    "\n\t\t\t\tSET CONSOLE ON{WORD_SAID}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -98,6 +103,11 @@ constexpr const char* kUtilityProcedure =
     "\n\t{MENU_SEL} = \" \""
     "\n\tRETURN"
     "\n";
+
+// What the word-processor export says it wrote, before the second file's name.
+constexpr const char* kWordDone =
+    "\"written to \" + LEFT({UT_NAME}, LEN({UT_NAME}) - 3) + IIF(RIGHT({UT_NAME}, 3) == \"dat\", \"txt\", \"TXT\") + "
+    "\", the field names to \"";
 
 // The field names that the word-processor export writes into its .DAT file,
 // one line each, joined by commas. The list leaves out memo fields, as the
@@ -117,7 +127,21 @@ int last_listed_field(const GeneratorContext& ctx) {
 
 void write_utility_procedure(const GeneratorContext& ctx) {
   ctx.separator();
+  const Dialect& d = ctx.dialect;
   ctx.print(kUtilityProcedure, {ctx.commit_line("\t\t\t\t\t"),
+                                // An import counts the lines it reads, an export the records of the table.
+                                ctx.statement_line("IMPORT_BEGIN", d.work_begin, "\t\t\t\t\t", {{"WORK_SIZE", "0"}}),
+                                ctx.statement_line("IMPORT_KEPT", d.work_said_kept, "\t\t\t\t\t",
+                                                   {{"WORK_DONE", "\"appended from \""}}),
+                                ctx.statement_line("IMPORT_SAID", d.work_said_later, "\t\t\t"),
+                                ctx.statement_line("SAID_RESET", d.work_said_reset, "\t"),
+                                ctx.statement_line("EXPORT_BEGIN", d.work_begin, "\t\t\t\t", {{"WORK_SIZE", "LASTREC()"}}),
+                                ctx.statement_line("EXPORT_SAID", d.work_said, "\t\t\t\t",
+                                                   {{"WORK_DONE", "\"written to \""}}),
+                                // Said once both files are written, {UT_NAME} the second.
+                                ctx.statement_line("WORD_SAID", d.work_said, "\t\t\t\t",
+                                                   {Slot::text_with_slots("WORK_DONE", kWordDone)}),
+                                {"WORK_SCOPE", d.work_scope},
                                 {"FIELD_NAME_LIST", [&ctx] {
                                    const int last = last_listed_field(ctx);
                                    for (int i = 1; i <= ctx.field_count(); ++i) {

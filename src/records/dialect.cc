@@ -150,10 +150,47 @@ constexpr const char* kVersionByteFunction =
     "\n\t\tHB_VFCLOSE({VERSION_AT})"
     "\n\tENDIF"
     "\n\tRETURN {VERSION_NOW}";
+// A long piece of work (an export, an import, a report, the labels) goes
+// through the table from its first record, as far as Esc lets it:
+// WORK_BEGIN(n) goes to the top and counts from 0 (of n records, 0: not
+// known); RECORD_DONE(), its WHILE condition, counts each record and, every
+// 100, shows how far it is and reads the keyboard; WORK_SAID() and
+// WORK_STOPPED() say what was done. The counters are made at the start, so
+// that they outlive each routine.
+constexpr const char* kWorkBeginFunction =
+    "\nFUNCTION WORK_BEGIN\t\t&& Support Routine"
+    "\nPARAMETER {WORK_OF}\n"
+    "\n\tGO TOP"
+    "\n\t{DONE_COUNT} = 0"
+    "\n\t{DONE_OF} = {WORK_OF}"
+    "\n\t{DONE_STOPPED} = .F."
+    "\n\tRETURN .T.";
+constexpr const char* kRecordDoneFunction =
+    "\nFUNCTION RECORD_DONE\t\t&& Support Routine"
+    "\n\tIF {DONE_COUNT} > 0 .AND. {DONE_COUNT} % 100 == 0"
+    "\n\t\tHB_DISPOUTAT(24, 0, PADC(LTRIM(STR({DONE_COUNT})) + IIF({DONE_OF} > 0, \" of \" + LTRIM(STR({DONE_OF})), \"\") + ;"
+    "\n\t\t\t\" records done  /  Esc stops\", 80))"
+    "\n\t\tIF INKEY() == 27"
+    "\n\t\t\t{DONE_STOPPED} = .T."
+    "\n\t\t\tRETURN .F."
+    "\n\t\tENDIF"
+    "\n\tENDIF"
+    "\n\t{DONE_COUNT} = {DONE_COUNT} + 1"
+    "\n\tRETURN .T.";
+constexpr const char* kWorkSaidFunction =
+    "\nFUNCTION WORK_SAID\t\t&& Support Routine"
+    "\nPARAMETER {WORK_WHAT}\n"
+    "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc: \", \"\") + LTRIM(STR({DONE_COUNT})) + ;"
+    "\n\t\tIIF({DONE_COUNT} == 1, \" record \", \" records \") + {WORK_WHAT}";
+constexpr const char* kWorkStoppedFunction =
+    "\nFUNCTION WORK_STOPPED\t\t&& Support Routine"
+    "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc after \" + LTRIM(STR({DONE_COUNT})) + \" records. \", \"\")";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
                                                    kPrintoutNameFunction, kKeyFilterFunction,
-                                                   kVersionByteFunction,  nullptr};
+                                                   kVersionByteFunction,  kWorkBeginFunction,
+                                                   kRecordDoneFunction,   kWorkSaidFunction,
+                                                   kWorkStoppedFunction,  nullptr};
 
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.
@@ -202,7 +239,7 @@ constexpr const char* kHarbourVariables[] = {
     "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
     "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
     "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED",
-    "NEW_RECORD",     "TABLE_BYTE",     "VERSION_FILE", "VERSION_OLD", "VERSION_NOW", "VERSION_AT", nullptr};
+    "NEW_RECORD",     "TABLE_BYTE",     "VERSION_FILE", "WORK_OF", "WORK_WHAT", "UT_SAID", "DONE_COUNT", "DONE_OF", "DONE_STOPPED", "VERSION_OLD", "VERSION_NOW", "VERSION_AT", nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -389,6 +426,12 @@ constexpr Dialect kDbaseDialect = {
     .stored_field = "\n{COMMENT}\t{REPLACE}",
     .new_record_parameter = "",
     .new_record_stored = "",
+    .work_begin = nullptr,
+    .work_scope = "",
+    .work_said = nullptr,
+    .work_said_kept = nullptr,
+    .work_said_later = nullptr,
+    .work_said_reset = nullptr,
     .commit = nullptr,
     .support_routines = kNoRoutines,
     .shared_routines = kDbaseSharedRoutines,
@@ -562,7 +605,10 @@ constexpr Dialect kHarbourDialect = {
     "\n\t{DEFAULT_ERRORS} = ERRORBLOCK({|E| ERROR_STOP(E)})\t&&\tA run-time error: a message, the end"
     "\n\tERRORLEVEL(1)\t\t&&\tAn end before the table is open: status 1"
     "\n\t{KEY_LINE} = \"\""
-    "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold",
+    "\n\tHB_GTINFO(60, {|K| KEY_FILTER(K)})\t&&\tHB_GTI_INKEYFILTER: no character the code page cannot hold"
+    "\n\t{DONE_COUNT} = 0\t\t&&\tThe count of a long piece of work"
+    "\n\t{DONE_OF} = 0"
+    "\n\t{DONE_STOPPED} = .F.",
     .version_read =
     "\n\t{TABLE_BYTE} = VERSION_BYTE(\"{DBF}\", \"\")\t&&\tThe table's version byte, which Harbour's own replaces",
     .version_kept =
@@ -592,6 +638,15 @@ constexpr Dialect kHarbourDialect = {
     "\n{COMMENT}\tENDIF",
     .new_record_parameter = "\nPARAMETER {NEW_RECORD}\t\t&&\t.T.: every field written, else those changed",
     .new_record_stored = " WITH .T.",
+    .work_begin = "WORK_BEGIN({WORK_SIZE})",
+    .work_scope = " REST WHILE RECORD_DONE()",
+    .work_said = "DO PAUSE WITH WORK_SAID({WORK_DONE} + TRIM({UT_NAME}))",
+    .work_said_kept = "{UT_SAID} = WORK_SAID({WORK_DONE} + TRIM({UT_NAME}))",
+    .work_said_later =
+    "IF .NOT. ({UT_SAID} == \"\")\t&&\tSaid once the table is free again"
+    "\n\t\t\t\tDO PAUSE WITH {UT_SAID}"
+    "\n\t\t\tENDIF",
+    .work_said_reset = "{UT_SAID} = \"\"",
     .commit = "COMMIT",
     .support_routines = kHarbourSupportRoutines,
     .shared_routines = kHarbourSharedRoutines,

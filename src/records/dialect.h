@@ -87,6 +87,21 @@ struct Dialect {
   const char* stored_field;
   const char* new_record_parameter;
   const char* new_record_stored;
+  // A transfer as a long piece of work, where the engine can show how far it
+  // is and stop it at Esc: the statement before it ({WORK_SIZE} the records
+  // it goes through, 0 where not known), the words after the command that
+  // make each record one step of it, and the statement after it that says
+  // how many records went ({WORK_DONE} what was done with them, before the
+  // file's name); nullptr and "": the transfer only runs.
+  const char* work_begin;
+  const char* work_scope;
+  const char* work_said;
+  // An import says it once the table is free again: what it did is kept
+  // (after the import), said (after the table is unlocked, at the import's
+  // case's indentation), and forgotten (at the start of the menu).
+  const char* work_said_kept;
+  const char* work_said_later;
+  const char* work_said_reset;
   // The statement that writes a confirmed change through to the file, the
   // record and the header's record count; nullptr: the engine has none.
   const char* commit;

@@ -96,13 +96,19 @@ DOS_STEPS = [
 TRANSFER_STEPS = [
     Step("Export asks; the name as typed", ["U", "E", "out.txt", ENTER],
          see=[(24, "CONFIRM TO EXPORT TO out.txt")]),
-    Step("exported, back on the first record", ["Y"],
-         see=[MENU, (2, "CUSTNO      : C00101"), FileHas("out.txt", b"\x1a")]),
+    Step("exported: the records counted", ["Y"],
+         see=[(24, "5 records written to out.txt"), FileHas("out.txt", b"\x1a")]),
+    Step("Enter: back on the first record", [ENTER], see=[MENU, (2, "CUSTNO      : C00101")],
+         gone=["written to"]),
     Step("Word export asks", ["U", "W", "word", ENTER], see=[(24, "CONFIRM WORD EXPORT TO word")]),
     Step("written, both files in the case of the name typed", ["Y"],
-         see=[MENU, FileHas("word.dat", b"\x1a")]),
+         see=[(24, "5 records written to word.txt, the field names to word.dat"),
+              FileHas("word.dat", b"\x1a")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["written to"]),
     Step("Import asks", ["U", "I", "out.txt", ENTER], see=[(24, "CONFIRM TO APPEND FROM out.txt")]),
-    Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "CUSTNO      : C00200")]),
+    Step("imported: the records counted", ["Y"], see=[(24, "5 records appended from out.txt")]),
+    Step("Enter: on the last record appended", [ENTER], see=[MENU, (2, "CUSTNO      : C00200")],
+         gone=["appended from"]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
 

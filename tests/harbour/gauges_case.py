@@ -40,9 +40,12 @@ STEPS = [
     Step("back on the record before", [ENTER], see=[MENU, (2, "STATION     : East")],
          gone=["Exact Match"]),
     Step("SDF export asks", ["U", "O", "sdfout", ENTER], see=[(24, "CONFIRM SDF EXPORT TO sdfout")]),
-    Step("exported", ["Y"], see=[MENU, FileHas("sdfout.txt", b"\x1a")]),
+    Step("exported", ["Y"], see=[(24, "5 records written to sdfout"), FileHas("sdfout.txt", b"\x1a")]),
+    Step("Enter", [ENTER], see=[MENU], gone=["written to"]),
     Step("SDF import asks", ["U", "S", "sdfout", ENTER], see=[(24, "CONFIRM SDF APPEND FROM sdfout")]),
-    Step("imported: on the last record appended", ["Y"], see=[MENU, (2, "STATION     : South")]),
+    Step("imported", ["Y"], see=[(24, "5 records appended from sdfout")]),
+    Step("Enter: on the last record appended", [ENTER], see=[MENU, (2, "STATION     : South")],
+         gone=["appended from"]),
     Step("Quit", ["Q"], see=["EXIT="]),
 ]
 SECOND_RUN = [

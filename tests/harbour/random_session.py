@@ -110,6 +110,11 @@ def encode(field, value, encoding):
     raise AssertionError(field)
 
 
+def records_said(count, done, name):
+    """What the program says a transfer did."""
+    return "%d record%s %s %s" % (count, "" if count == 1 else "s", done, name)
+
+
 def same_value(field, a, b):
     """Whether the program takes two values of a field as one: a blank
     number is 0 to it, and a blank or unknown logical .F."""
@@ -1231,6 +1236,7 @@ class Run:
         self.expect_message("Export: asked", asked + name)
         if self.answer(reply):
             m.exports[name] = (kind, [dict(r.values) for r in m.live_in_order()])
+            self.pause("Export: the records counted", records_said(len(m.exports[name][1]), "written to", name))
             m.go_top()
             self.expect_form("exported")
             with open(self.test.path(name), "rb") as f:
@@ -1260,6 +1266,7 @@ class Run:
                         if f.letter == "C" and '"' in values[f.name]:
                             values[f.name] = values[f.name].split('"')[0].ljust(f.length)
                 m.append(values)
+            self.pause("Import: the records counted", records_said(len(m.exports[name][1]), "appended from", name))
             if m.exports[name][1]:
                 m.at, m.bof = len(m.records), False
             self.expect_form("imported")
@@ -1333,6 +1340,8 @@ class Run:
         self.press(["W", name, ENTER])
         self.expect_message("Word: asked", "CONFIRM WORD EXPORT TO " + name)
         self.answer("Y")
+        self.pause("Word: the records counted", records_said(len(m.live_in_order()), "written to",
+                                                             name + ".txt, the field names to " + name + ".dat"))
         m.go_top()
         self.expect_form("after Word")
         for written in (name + ".txt", name + ".dat"):

@@ -72,7 +72,10 @@ IMPORT_STEPS = [
     ("B", Step("B: Enter", [ENTER], see=[MENU, (3, "NAME        : Added by A")],
                gone=["Nothing was saved"])),
     ("A", Step("A: Import again", ["U", "I", "in.txt", ENTER], see=[(24, "CONFIRM TO APPEND FROM")])),
-    ("A", Step("A: imported, on the record appended", ["Y"], see=[MENU, (2, "CUSTNO      : C00400")])),
+    ("A", Step("A: imported; said once the table is free", ["Y"],
+               see=[(24, "1 record appended from in.txt")])),
+    ("A", Step("A: Enter: on the record appended", [ENTER], see=[MENU, (2, "CUSTNO      : C00400")],
+               gone=["appended from"])),
 ]
 A_QUITS = [
     Step("A: Quit with B still there: no pack", ["Q"],

@@ -46,6 +46,9 @@ PROCEDURE CUST_START		&&	Start of Program
 	ERRORLEVEL(1)		&&	An end before the table is open: status 1
 	KEY_LINE = ""
 	HB_GTINFO(60, {|K| KEY_FILTER(K)})	&&	HB_GTI_INKEYFILTER: no character the code page cannot hold
+	DONE_COUNT = 0		&&	The count of a long piece of work
+	DONE_OF = 0
+	DONE_STOPPED = .F.
 	NETIO_PASS = NETIO_PASSWORD()	&&	The table is on the NETIO server: its password
 	IF .NOT. NETIO_CONNECT("192.168.1.10", 2941, 10000, NETIO_PASS)	&&	Encrypted with it
 		NETIO_PASS = ""
@@ -420,6 +423,7 @@ PROCEDURE CUST_SEEK		&& Index Find Routine
 PROCEDURE CUST_UTIL		&& Utility routines
 
 	UT_NAME = SPACE(13)
+	UT_SAID = ""
 	MENU_OPTION = "| MainMenu | Dos | Import | Export | SDFin "
 	MENU_OPTION = MENU_OPTION + "| Outsdf | Word | Report | Label |"
 	MENU_SEL = "MDIESOWRL"
@@ -443,20 +447,27 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO LOCK_TABLE
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
-					APPEND FROM &UT_NAME DELIMITED
+					WORK_BEGIN(0)
+					APPEND FROM &UT_NAME DELIMITED REST WHILE RECORD_DONE()
 					COMMIT
+					UT_SAID = WORK_SAID("appended from " + TRIM(UT_NAME))
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
 			ENDIF
 			UNLOCK
+			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
+				DO PAUSE WITH UT_SAID
+			ENDIF
 
 		CASE MENU_SEL = "E"
 
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM TO EXPORT TO " + UT_NAME
 			IF OK
-				COPY TO &UT_NAME DELIMITED
+				WORK_BEGIN(LASTREC())
+				COPY TO &UT_NAME DELIMITED REST WHILE RECORD_DONE()
+				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -467,20 +478,27 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO LOCK_TABLE
 			IF OK
 				IF FILE(TRIM(UT_NAME)) .OR. FILE(TRIM(UT_NAME) + ".txt")
-					APPEND FROM &UT_NAME SDF
+					WORK_BEGIN(0)
+					APPEND FROM &UT_NAME SDF REST WHILE RECORD_DONE()
 					COMMIT
+					UT_SAID = WORK_SAID("appended from " + TRIM(UT_NAME))
 				ELSE
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
 			ENDIF
 			UNLOCK
+			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
+				DO PAUSE WITH UT_SAID
+			ENDIF
 
 		CASE MENU_SEL = "O"
 
 			DO EXTN_NAME WITH UT_NAME
 			DO CONFIRM WITH "CONFIRM SDF EXPORT TO " + UT_NAME
 			IF OK
-				COPY TO &UT_NAME SDF
+				WORK_BEGIN(LASTREC())
+				COPY TO &UT_NAME SDF REST WHILE RECORD_DONE()
+				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -491,7 +509,8 @@ PROCEDURE CUST_UTIL		&& Utility routines
 			DO CONFIRM WITH "CONFIRM WORD EXPORT TO " + UT_NAME
 			IF OK
 				UT_NAME = TRIM(UT_NAME) + IIF(LOWER(TRIM(UT_NAME)) == TRIM(UT_NAME), ".txt", ".TXT")
-				COPY TO &UT_NAME DELIMITED
+				WORK_BEGIN(LASTREC())
+				COPY TO &UT_NAME DELIMITED REST WHILE RECORD_DONE()
 				UT_NAME = LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "txt", "dat", "DAT")
 				SET ALTERNATE TO &UT_NAME
 				SET CONSOLE OFF
@@ -512,6 +531,7 @@ PROCEDURE CUST_UTIL		&& Utility routines
 				SET ALTERNATE OFF
 				CLOSE ALTERNATE
 				SET CONSOLE ON
+				DO PAUSE WITH WORK_SAID("written to " + LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "dat", "txt", "TXT") + ", the field names to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -807,16 +827,17 @@ PARAMETER REPORT_FRM
 		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
 	ELSE
 		PRINT_FILE = PRINTOUT_NAME(REPORT_FRM)
+		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
-			REPORT FORM &REPORT_FRM TO PRINT
+			REPORT FORM &REPORT_FRM TO PRINT REST WHILE RECORD_DONE()
 			SET PRINTER TO		&&	The printer closed: the report is a job of its own
 			SET CONSOLE ON
-			DO PAUSE WITH "The report went to the printer"
+			DO PAUSE WITH WORK_STOPPED() + "The report went to the printer"
 		ELSE
-			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE
+			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
 			SET CONSOLE ON
-			DO PAUSE WITH "No printer: the report is in " + PRINT_FILE
+			DO PAUSE WITH WORK_STOPPED() + "No printer: the report is in " + PRINT_FILE
 		ENDIF
 	ENDIF
 
@@ -846,14 +867,16 @@ PARAMETER LABEL_LBL
 				OK = .F.		&&	More only on a typed Y
 				DO CONFIRM WITH "Do you want more samples? "
 			ENDDO
-			LABEL FORM &LABEL_LBL TO PRINT
+			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
+			LABEL FORM &LABEL_LBL TO PRINT REST WHILE RECORD_DONE()
 			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
 			SET CONSOLE ON
-			DO PAUSE WITH "The labels went to the printer"
+			DO PAUSE WITH WORK_STOPPED() + "The labels went to the printer"
 		ELSE
-			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE
+			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
+			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
 			SET CONSOLE ON
-			DO PAUSE WITH "No printer: the labels are in " + PRINT_FILE
+			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINT_FILE
 		ENDIF
 	ENDIF
 
@@ -1012,6 +1035,44 @@ PARAMETER VERSION_FILE , VERSION_OLD
 		HB_VFCLOSE(VERSION_AT)
 	ENDIF
 	RETURN VERSION_NOW
+
+	*******************************************************
+
+FUNCTION WORK_BEGIN		&& Support Routine
+PARAMETER WORK_OF
+
+	GO TOP
+	DONE_COUNT = 0
+	DONE_OF = WORK_OF
+	DONE_STOPPED = .F.
+	RETURN .T.
+
+	*******************************************************
+
+FUNCTION RECORD_DONE		&& Support Routine
+	IF DONE_COUNT > 0 .AND. DONE_COUNT % 100 == 0
+		HB_DISPOUTAT(24, 0, PADC(LTRIM(STR(DONE_COUNT)) + IIF(DONE_OF > 0, " of " + LTRIM(STR(DONE_OF)), "") + ;
+			" records done  /  Esc stops", 80))
+		IF INKEY() == 27
+			DONE_STOPPED = .T.
+			RETURN .F.
+		ENDIF
+	ENDIF
+	DONE_COUNT = DONE_COUNT + 1
+	RETURN .T.
+
+	*******************************************************
+
+FUNCTION WORK_SAID		&& Support Routine
+PARAMETER WORK_WHAT
+
+	RETURN IIF(DONE_STOPPED, "Stopped by Esc: ", "") + LTRIM(STR(DONE_COUNT)) + ;
+		IIF(DONE_COUNT == 1, " record ", " records ") + WORK_WHAT
+
+	*******************************************************
+
+FUNCTION WORK_STOPPED		&& Support Routine
+	RETURN IIF(DONE_STOPPED, "Stopped by Esc after " + LTRIM(STR(DONE_COUNT)) + " records. ", "")
 
 	*******************************************************
 
