@@ -11,7 +11,7 @@ from harness import ENTER, ESC, Failure, Step, main_menu
 NAME = "LONG"
 INDEX = 1                      # CODE
 MENU = main_menu(memo_fields=False)
-RECORDS = 200000
+RECORDS = 400000
 PROGRESS = " of %d records done  /  Esc stops" % RECORDS
 
 FIELDS = [("CODE", "C", 8, 0), ("AMOUNT", "N", 8, 2)]
