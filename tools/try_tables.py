@@ -2,7 +2,8 @@
 """Tries the Harbour program on every table of a folder, as a new user would:
 talvenor --harbour writes it (the first field that can be the key is taken),
 hbmk2 compiles it, and it runs in tmux at 80x25 through a few paths of its
-menus (Next, Top, Last, an Edit left unsaved, Seek, the utility menu, Quit).
+menus (Next, Top, Last, an Edit left unsaved, Seek, the utility menu, Quit),
+after which the table and its memo file must be byte for byte as they were.
 Prints one line a table and a count at the end; the tables are copied into
 a scratch folder first and never written.
 
@@ -67,6 +68,9 @@ def try_table(path, number, talvenor, options, work):
     if built.returncode != 0:
         error = [line for line in built.stdout.splitlines() if "Error" in line][:1]
         return "no compile", (error[0] if error else "") + " " + notes
+    # The table and its memo file, which a session that changes nothing leaves as they were.
+    kept = [f for f in os.listdir(folder) if f.startswith(name + ".") and f[-4:] in (".DBF", ".DBT", ".FPT")]
+    before = {f: open(os.path.join(folder, f), "rb").read() for f in kept}
     socket = os.path.join(folder, "tmux")
     tmux(socket, "new-session", "-d", "-s", "run", "-x", "80", "-y", "25", "-c", folder,
          "./%s; echo EXIT=$?; sleep 60" % name)
@@ -98,6 +102,9 @@ def try_table(path, number, talvenor, options, work):
         if seen is None:
             return "no quit", ""
         status = int(re.search(r"EXIT=(\d+)", shown).group(1))
+        changed = [f for f in kept if open(os.path.join(folder, f), "rb").read() != before[f]]
+        if changed:
+            return "changed", ", ".join(changed) + " " + notes
         return ("ok" if status == 0 else "status %d" % status), notes
     finally:
         tmux(socket, "kill-server")
