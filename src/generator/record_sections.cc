@@ -94,14 +94,15 @@ constexpr const char* kDeleteProcedure =
 
 // PROCEDURE <prefix>_SEEK: reads a key value for the index field at its place
 // on the form and seeks it in the index; without an exact match, back to the
-// record shown before.
+// record shown before. A numeric key is read in its field's picture: the
+// engine's own width for a number (10 places) would cut a longer one short.
 constexpr const char* kSeekProcedure =
     "\nPROCEDURE {P}_SEEK\t\t&& Index Find Routine"
     "{KEY_PAGE}"
     "\n\tDO {P}_BLNK"
     "\n\tDO {P}_GET\t\t&&See Next Line"
     "\n\tCLEAR GETS\t\t&&Display Blank Fields"
-    "\n\t@ {ROW:2},{COL:2} GET {VAR}\t&&Get Key Field"
+    "\n\t@ {ROW:2},{COL:2} GET {VAR}{KEY_PICTURE}\t&&Get Key Field"
     "\n\tREAD"
     "\n\t{ORG_RECORD} = RECNO()"
     "\n\tSEEK {VAR}"
@@ -192,7 +193,10 @@ void write_seek_procedure(const GeneratorContext& ctx) {
   const int key = ctx.view.index_field;
   ctx.print(kSeekProcedure,
             {Slot::text_with_slots("KEY_PAGE", ctx.view.form_has_two_pages() ? kKeyPage : ""),
-             {"PAGE", form_page(key)}},
+             {"PAGE", form_page(key)},
+             Slot::text_with_slots("KEY_PICTURE", ctx.type(key).listed_with_decimals
+                                                      ? "\tPICTURE \"{NUMERIC_PICTURE}\""
+                                                      : "")},
             ctx.field_slots(key));
 }
 

@@ -33,7 +33,7 @@ STEPS = [
     Step("Next", ["N"], see=[MENU, (2, "STATION     : Dock"), (3, "LEVEL       :    2.00")]),
     Step("Next", ["N"], see=[MENU, (2, "STATION     : North"), (3, "LEVEL       :   12.50")]),
     Step("Next", ["N"], see=[MENU, (2, "STATION     : South"), (3, "LEVEL       :  100.00")]),
-    # The Seek's field is wider than the form's: nothing of it stays.
+    # Nothing of the Seek's field stays on the form.
     Step("Seek a number found", ["S", "-3.25", ENTER],
          see=[MENU, (2, "STATION     : East"), (3, "LEVEL       :   -3.25" + " " * 10)]),
     Step("Seek a number not found", ["S", "7", ENTER], see=[(24, "Exact Match NOT Found")]),

@@ -322,7 +322,7 @@ PROCEDURE JOUR_SEEK		&& Index Find Routine
 	DO JOUR_BLNK
 	DO JOUR_GET		&&See Next Line
 	CLEAR GETS		&&Display Blank Fields
-	@  3,15 GET JOURNAL_2	&&Get Key Field
+	@  3,15 GET JOURNAL_2	PICTURE "999999"	&&Get Key Field
 	READ
 	ORG_RECORD = RECNO()
 	SEEK JOURNAL_2
