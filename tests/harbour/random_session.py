@@ -1016,11 +1016,18 @@ class Run:
         return self.number_keys(text)
 
     def number_keys(self, text):
-        """A number typed into the Seek's field, as wide as the variable's
-        number: its last decimal typed ends the field."""
+        """A number typed into the Seek's field, in the field's picture: its
+        places before the point take what they hold, and the last place
+        typed (the last decimal, or the last digit of a number without
+        decimals) ends the field."""
         key = self.model.key
-        if key.decimals and "." in text and len(text.split(".")[1]) >= key.decimals:
+        whole = key.length - (key.decimals + 1 if key.decimals else 0)
+        before, point, after = text.partition(".")
+        text = before[:whole] + point + after
+        if key.decimals and point and len(after) >= key.decimals:
             return [text[:text.index(".") + 1 + key.decimals]]
+        if not key.decimals and len(before) >= whole:
+            return [before[:whole]]
         return [text, ENTER]
 
     def do_seek(self, target):
