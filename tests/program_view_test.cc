@@ -79,6 +79,26 @@ TEST(ProgramView, EachFieldIsEditedShownOrNotRead) {
   }
 }
 
+// Harbour reaches a field by its place where its name cannot be written or
+// another field has it too, and numbers the places as it shows the fields:
+// without the null flags it keeps from programs. dBASE III Plus has no way.
+TEST(ProgramView, FieldsReachedByTheirPlace) {
+  const FieldTable fields = make_fields({{"CODE", 'C', 6, 0}, {"_NullFlags", '0', 1, 0},
+                                         {"marker-col", 'C', 8, 0}, {"Code", 'N', 4, 0},
+                                         {"PRICE", 'N', 8, 2}});
+  const ProgramView h = testing::view_of("SHOP", fields, 1, {&kHarbourDialect, 0x30, "", 0});
+  ASSERT_EQ(h.field_count(), 4);
+  const bool by_position[] = {true, true, true, false};
+  const int position[] = {1, 2, 3, 4};
+  for (int i = 1; i <= h.field_count(); ++i) {
+    SCOPED_TRACE(h.field(i).name);
+    EXPECT_EQ(h.by_position(i), by_position[i - 1]);
+    EXPECT_EQ(h.position(i), position[i - 1]);
+  }
+  const ProgramView d = testing::view_of("SHOP", fields, 1, {&kDbaseDialect, 0x03, "", 0});
+  for (int i = 1; i <= d.field_count(); ++i) EXPECT_FALSE(d.by_position(i));
+}
+
 // The forms and the template beside the table: written in the letter case
 // of the table's own files; one there already in another case is kept, and
 // is the file the program asks for where names keep their case.

@@ -212,7 +212,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                       dialect.unusable_name_rule + "): " + program_file + " " +
                       dialect.unusable_name_result);
     else if (namesake != 0)
-      notes.push_back(field + " has the name of field " + std::to_string(view.position(namesake)) +
+      notes.push_back(field + " has the name of field " + std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)]) +
                       ": " + program_file + " " + dialect.shared_name_result);
     else if (names_a_variable(view, view.field(k).name))
       notes.push_back(field + " has the name of a variable of " + program_file +
@@ -224,7 +224,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
       notes.push_back(field + " is left out of the Util menu's text files, which name the fields"
                       " they move: " +
                       (namesake != 0 ? "by its name " + engine + " finds field " +
-                                           std::to_string(view.position(namesake))
+                                           std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)])
                                      : std::string("its name cannot stand in quotes")));
   }
   return notes;

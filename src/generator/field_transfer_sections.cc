@@ -81,7 +81,7 @@ constexpr const char* kVoutProcedure =
     "{LINES}";
 // The store of one field, by its name or by its place, in the dialect's
 // line of _VOUT.
-constexpr const char* kReplaceByName = "REPLACE {N}->{FIELD:-12}WITH {WRITE}";
+constexpr const char* kReplaceInColumns = "REPLACE {N}->{FIELD:-12}WITH {WRITE}";
 constexpr const char* kReplaceByPosition = "{STORE}";
 
 // PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
@@ -168,7 +168,7 @@ void write_vout_procedure(const GeneratorContext& ctx) {
                                             {{"COMMENT", written ? "" : "*"},
                                              Slot::text_with_slots("REPLACE", ctx.view.by_position(i)
                                                                                   ? kReplaceByPosition
-                                                                                  : kReplaceByName),
+                                                                                  : kReplaceInColumns),
                                              Slot::text_with_slots("VALUE", "{WRITE}")},
                                             ctx.field_slots(i));
                                 }

@@ -17,11 +17,17 @@ std::string fields_clause(const ProgramView& view) {
       all = all && view.type(i).memo;
       continue;
     }
-    // One the engine finds by a name it cannot read as a name: in quotes,
-    // in parentheses, where the clause takes an expression.
-    const std::string name = view.field(i).name;
-    names += (names.empty() ? " FIELDS " : ", ") +
-             (view.by_position(i) ? "(\"" + name + "\")" : name);
+    // One the engine finds by a name it cannot read as a name: as the
+    // dialect names it in an expression.
+    names += names.empty() ? " FIELDS " : ", ";
+    if (!view.by_position(i)) {
+      names += view.field(i).name;
+      continue;
+    }
+    StringSink named;
+    ProgramWriter out(named);
+    fill_slots(out, view.dialect->by_position->named, Slots({{"FIELD", view.field(i).name}}));
+    names += named.text();
   }
   return all ? std::string() : names;
 }

@@ -126,7 +126,6 @@ class GeneratorContext {
   // The field slots made so far, room for all reserved at the first so
   // that none moves, and where each one is (-1: not made yet, -2: the
   // field's type has no text for it).
-
   mutable std::vector<Slot> field_slots_made_;
   mutable std::vector<short> field_slot_at_;
 };

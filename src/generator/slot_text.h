@@ -42,7 +42,6 @@ class Slot {
     return s;
   }
 
-
   // The name is a literal of the program's source: it is not copied.
   std::string_view name() const { return name_; }
   std::string_view text() const { return owns_text_ ? std::string_view(owned_) : text_; }

@@ -180,10 +180,16 @@ constexpr const char* kRecordDoneFunction =
 constexpr const char* kWorkSaidFunction =
     "\nFUNCTION WORK_SAID\t\t&& Support Routine"
     "\nPARAMETER {WORK_WHAT}\n"
+    "\n\tIF NEXTKEY() == 27\t\t&&\tAn Esc after the work's last look at the keyboard: too late"
+    "\n\t\tINKEY()"
+    "\n\tENDIF"
     "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc: \", \"\") + LTRIM(STR({DONE_COUNT})) + ;"
     "\n\t\tIIF({DONE_COUNT} == 1, \" record \", \" records \") + {WORK_WHAT}";
 constexpr const char* kWorkStoppedFunction =
     "\nFUNCTION WORK_STOPPED\t\t&& Support Routine"
+    "\n\tIF NEXTKEY() == 27\t\t&&\tAn Esc after the work's last look at the keyboard: too late"
+    "\n\t\tINKEY()"
+    "\n\tENDIF"
     "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc after \" + LTRIM(STR({DONE_COUNT})) + \" records. \", \"\")";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
@@ -555,6 +561,7 @@ constexpr Dialect::FieldsByPosition kHarbourFieldsByPosition = {
     "FIELDGET({POSITION})",
     "{N}->(FIELDGET({POSITION}))",
     "{N}->(FIELDPUT({POSITION}, {VALUE}))",
+    "(\"{FIELD}\")",
 };
 constexpr Dialect kHarbourDialect = {
     .engine = "Harbour",

@@ -174,13 +174,15 @@ struct Dialect {
   // How a program reaches a field by its place in the record ({POSITION},
   // as the table numbers its fields): one whose name it cannot write, or
   // that another field of the table has too. Its value where the table is
-  // selected (the forms), the same through the table's alias, and the
-  // statement that stores {VALUE} in it; nullptr: the dialect has no such
+  // selected (the forms), the same through the table's alias, the
+  // statement that stores {VALUE} in it, and its name where a FIELDS clause
+  // takes an expression; nullptr: the dialect has no such
   // way, and such a field is a note.
   struct FieldsByPosition {
     const char* value;
     const char* read;
     const char* store;
+    const char* named;  // in a FIELDS clause, found by its name ({FIELD})
   };
   const FieldsByPosition* by_position;
 

@@ -161,6 +161,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
     f = fields.field(i);
     if (dialect.field_name_length < sizeof f.name) f.name[dialect.field_name_length] = '\0';
     view.table_number.push_back(i);
+    view.engine_number.push_back(i - static_cast<int>(view.left_out.size()));
   }
   view.memo_field_count = count_memo_fields(dialect, view.fields);
   mark_fields_by_position(view);

@@ -106,11 +106,13 @@ struct ProgramView {
   // name being none the dialect can write or one another field has too.
   std::vector<bool> reached_by_position;
   bool by_position(int i) const {
-    return static_cast<std::size_t>(i) <= reached_by_position.size() &&
+    return i >= 1 && static_cast<std::size_t>(i) <= reached_by_position.size() &&
            reached_by_position[static_cast<std::size_t>(i - 1)];
   }
-  // The table's number of field i.
-  int position(int i) const { return table_number[static_cast<std::size_t>(i - 1)]; }
+  // The number by which the engine reaches field i: the table's, less the
+  // fields it keeps from programs before it (it numbers only those it shows).
+  std::vector<int> engine_number;  // [i - 1]
+  int position(int i) const { return engine_number[static_cast<std::size_t>(i - 1)]; }
   // Field i goes into and comes from the text files of the utility menu:
   // memo fields do not, nor a field the program does not write. Where the
   // transfers name the fields they move (one of the others stays out), they
@@ -119,7 +121,7 @@ struct ProgramView {
   bool transfers_name_fields = false;
   std::vector<bool> unnamed_in_transfers;  // [i - 1]
   bool transferred(int i) const {
-    const bool named_out = static_cast<std::size_t>(i) <= unnamed_in_transfers.size() &&
+    const bool named_out = i >= 1 && static_cast<std::size_t>(i) <= unnamed_in_transfers.size() &&
                            unnamed_in_transfers[static_cast<std::size_t>(i - 1)];
     return !type(i).memo && access(i) == FieldAccess::kEdited && !named_out;
   }

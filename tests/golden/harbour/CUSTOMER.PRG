@@ -993,12 +993,18 @@ FUNCTION RECORD_DONE		&& Support Routine
 FUNCTION WORK_SAID		&& Support Routine
 PARAMETER WORK_WHAT
 
+	IF NEXTKEY() == 27		&&	An Esc after the work's last look at the keyboard: too late
+		INKEY()
+	ENDIF
 	RETURN IIF(DONE_STOPPED, "Stopped by Esc: ", "") + LTRIM(STR(DONE_COUNT)) + ;
 		IIF(DONE_COUNT == 1, " record ", " records ") + WORK_WHAT
 
 	*******************************************************
 
 FUNCTION WORK_STOPPED		&& Support Routine
+	IF NEXTKEY() == 27		&&	An Esc after the work's last look at the keyboard: too late
+		INKEY()
+	ENDIF
 	RETURN IIF(DONE_STOPPED, "Stopped by Esc after " + LTRIM(STR(DONE_COUNT)) + " records. ", "")
 
 	*******************************************************
