@@ -225,9 +225,11 @@ constexpr const char* kExtnNameProcedure =
 // table whose name begins with MEMO): a memo's text in a window. Ctrl+W keeps what
 // was typed, Esc leaves the text as it was; the line breaks that the window
 // adds or drops by itself count as no change. The window turns each tab
-// into spaces as it reads a text: a memo with a tab (or the window's own
-// mark of a soft line break) is only shown, so that nothing of it changes;
-// one that holds binary data (a picture, an object) is not shown at all.
+// into spaces as it reads a text, and gives every line the end CR LF as it
+// writes one: a memo with a tab (or the window's own mark of a soft line
+// break), or with lines ended otherwise (a CR or an LF alone), is only
+// shown, so that nothing of it changes; one that holds binary data (a
+// picture, an object) is not shown at all.
 constexpr const char* kMemoWindowProcedure =
     "\nPROCEDURE MEMO_WINDOW\t\t&& Memo Window"
     "\nPARAMETER {MEMO_NAME} , {MEMO_TEXT}\n"
@@ -238,6 +240,13 @@ constexpr const char* kMemoWindowProcedure =
     "\n\tENDIF"
     "\n\tIF CHR(9) $ {MEMO_TEXT} .OR. CHR(141) $ {MEMO_TEXT}"
     "\n\t\t@ 23,01 SAY {MEMO_NAME} + \" :  tabs in it: shown only, not changed  /  Esc Leave\""
+    "\n\t\tMEMOEDIT({MEMO_TEXT}, 02, 01, 21, 78, .F.)"
+    "\n\t\t@ 23,00 CLEAR"
+    "\n\t\tRETURN"
+    "\n\tENDIF"
+    "\n\t{MEMO_OLD} = STRTRAN({MEMO_TEXT}, CHR(13) + CHR(10), \"\")"
+    "\n\tIF CHR(13) $ {MEMO_OLD} .OR. CHR(10) $ {MEMO_OLD}\t&&\tA line ended by a CR or an LF alone"
+    "\n\t\t@ 23,01 SAY {MEMO_NAME} + \" :  line ends of its own: shown only, not changed  /  Esc Leave\""
     "\n\t\tMEMOEDIT({MEMO_TEXT}, 02, 01, 21, 78, .F.)"
     "\n\t\t@ 23,00 CLEAR"
     "\n\t\tRETURN"

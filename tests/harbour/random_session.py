@@ -1223,7 +1223,10 @@ class Run:
             self.expect_message("the memo window of " + f.name, f.name + " :", row=23)
             old = record.memos.get(f.name.upper(), "") or ""
             first = old.split("\r\n")[0]
-            if text is None or (old and len(text) > len(first)):
+            # A memo of tabs, or of lines ended otherwise than by CR LF, is
+            # shown only.
+            shown_only = "\t" in old or "\r" in old.replace("\r\n", "") or "\n" in old.replace("\r\n", "")
+            if text is None or shown_only or (old and len(text) > len(first)):
                 self.press([ESC])
                 continue
             self.press([text, CTRL_W])

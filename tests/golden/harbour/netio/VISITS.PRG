@@ -812,6 +812,13 @@ PARAMETER MEMO_NAME , MEMO_TEXT
 		@ 23,00 CLEAR
 		RETURN
 	ENDIF
+	MEMO_OLD = STRTRAN(MEMO_TEXT, CHR(13) + CHR(10), "")
+	IF CHR(13) $ MEMO_OLD .OR. CHR(10) $ MEMO_OLD	&&	A line ended by a CR or an LF alone
+		@ 23,01 SAY MEMO_NAME + " :  line ends of its own: shown only, not changed  /  Esc Leave"
+		MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .F.)
+		@ 23,00 CLEAR
+		RETURN
+	ENDIF
 	@ 23,01 SAY MEMO_NAME + " :  Ctrl+W Save  /  Esc Leave Unchanged"
 	MEMO_NEW = MEMOEDIT(MEMO_TEXT, 02, 01, 21, 78, .T.)
 	MEMO_NEW = STRTRAN(STRTRAN(MEMO_NEW, CHR(13) + CHR(10), CHR(10)), CHR(141) + CHR(10), "")
