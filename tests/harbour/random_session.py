@@ -51,6 +51,7 @@ class Field:
         self.length, self.decimals, self.offset = length, decimals, offset
         self.var = self.row = self.col = self.picture = None
         self.page = 1                # of the form's pages
+        self.null_bit = None         # its bit in Visual FoxPro's _NullFlags: it may be NULL
 
     def __repr__(self):
         return "%s %s(%d,%d)" % (self.name, self.letter, self.length, self.decimals)
@@ -65,13 +66,21 @@ class Table:
         self.header_length, self.record_length = struct.unpack_from("<HH", data, 8)
         self.encoding = CODE_PAGES.get(data[29], "cp437")
         self.fields = []
-        offset, at = 1, 32
+        offset, at, bits = 1, 32, 0
         while at + 32 <= self.header_length and data[at] not in (0x0D, 0x00):
             d = data[at:at + 32]
             name = d[:11].split(b"\0")[0].decode("latin-1")
-            self.fields.append(Field(len(self.fields) + 1, name, chr(d[11]), d[16], d[17], offset))
+            f = Field(len(self.fields) + 1, name, chr(d[11]), d[16], d[17], offset)
+            # The engine's bits, field by field: a varchar's length bit, then
+            # the null bit of a field that may be NULL.
+            if self.version in (0x30, 0x31, 0x32) and f.letter != "0":
+                bits += 1 if f.letter in "VQ" else 0
+                if d[18] & 0x02:
+                    f.null_bit, bits = bits, bits + 1
+            self.fields.append(f)
             offset += d[16]
             at += 32
+        self.null_flags = next((f for f in self.fields if f.letter == "0"), None)
         self.records = [data[self.header_length + n * self.record_length:
                              self.header_length + (n + 1) * self.record_length]
                         for n in range(self.count)]
@@ -354,6 +363,11 @@ class Model:
                 out[f.offset:f.offset + f.length] = encode(f, record.values[f.name], self.encoding)
             elif f.name in record.written:
                 out[f.offset:f.offset + f.length] = record.written[f.name]
+                # A value written is no NULL.
+                flags = self.table.null_flags
+                if f.null_bit is not None and flags is not None:
+                    at = flags.offset + f.null_bit // 8
+                    out[at] &= ~(1 << f.null_bit % 8) & 0xFF
         return bytes(out)
 
     def written_fields(self, record):
