@@ -1,8 +1,10 @@
 """A Visual FoxPro table marked 0x32 (it has a varchar) whose fields may be
 NULL, with a number stored in another form than Harbour writes ("  12.5" in
-N(6,2)): an Edit saved with nothing typed leaves the record byte for byte as
-it was, NULLs included; an Edit of one field changes that field's bytes and
-no other, and the version byte stays 0x32."""
+N(6,2)) and one wider than its field's picture ("1234.5" in N(6,2), which has
+room for three digits before the point): an Edit saved with nothing typed
+leaves the record byte for byte as it was, NULLs included; an Edit of one
+field changes that field's bytes and no other, and the version byte stays
+0x32."""
 
 import dbf_header
 from harness import CTRL_W, ENTER, Step, main_menu
@@ -12,7 +14,8 @@ INDEX = 1                      # CODE
 MENU = main_menu(memo_fields=False)
 
 FIELDS = [("CODE", "C", 6, 0), ("NAME", "C", 10, 0), ("QTY", "N", 6, 2),
-          ("LABEL", "V", 10, 0), ("SEEN", "D", 8, 0), ("_NullFlags", "0", 1, 0)]
+          ("LABEL", "V", 10, 0), ("SEEN", "D", 8, 0), ("WIDE", "N", 6, 2),
+          ("_NullFlags", "0", 1, 0)]
 NULLABLE = ("NAME", "QTY", "LABEL", "SEEN")
 # The bits of _NullFlags, in the order Harbour gives them: a varchar's
 # length bit, then each nullable field's null bit.
@@ -20,8 +23,8 @@ NAME_NULL, QTY_NULL, LABEL_SHORT, LABEL_NULL, SEEN_NULL = (1 << n for n in range
 VARCHAR_TABLE = 0x32
 NULLABLE_FIELD = 0x02          # descriptor byte 18
 ROWS = [
-    ["A002", "Bob", 12.5, "full width", "", None],
-    ["A001", "", 0, "abc", "20240229", None],
+    ["A002", "Bob", 12.5, "full width", "", 0, None],
+    ["A001", "", 0, "abc", "20240229", 1.5, None],
 ]
 FLAGS = [SEEN_NULL, NAME_NULL | QTY_NULL | LABEL_SHORT]
 
@@ -58,8 +61,9 @@ def build(test, source_dir):
             table[record + OFFSETS["NAME"].start:record + OFFSETS["NAME"].stop] = b" " * 10
         if flags & QTY_NULL:
             table[record + OFFSETS["QTY"].start:record + OFFSETS["QTY"].stop] = b" " * 6
-    # The first record's quantity as another writer stores it.
+    # The first record's numbers as another writer stores them.
     table[start + OFFSETS["QTY"].start:start + OFFSETS["QTY"].stop] = b"  12.5"
+    table[start + OFFSETS["WIDE"].start:start + OFFSETS["WIDE"].stop] = b"1234.5"
     test.write("NULLS.DBF", bytes(table))
 
 
