@@ -39,7 +39,7 @@ CTRL_W, CTRL_Y = harness.CTRL_W, harness.CTRL_Y
 ESC_PAUSE = 0.12
 
 EDITABLE = "CNDL"           # the types whose values the sessions type
-CODE_PAGES = {0x01: "cp437", 0x02: "cp850", 0x03: "cp1252", 0x64: "cp852",
+CODE_PAGES = {0x01: "cp437", 0x02: "cp850", 0x03: "cp1252", 0x58: "cp1252", 0x59: "cp1252", 0x64: "cp852",
               0x65: "cp866", 0x57: "cp1252", 0xC8: "cp1250", 0xC9: "cp1251"}
 NATIONAL = "äöüÄÖÜßéèçñåø"
 ERROR_TEXTS = ("Error BASE/", "Error DBF", "Error TERM", "Called from", "The program ends here")
