@@ -94,8 +94,10 @@ def decode(field, raw, encoding):
     if field.letter == "C":
         return text
     if field.letter in "NF":
-        text = text.strip()
-        return decimal.Decimal(text) if text and "*" not in text else None
+        try:
+            return decimal.Decimal(text.strip()) if text.strip() else None
+        except decimal.InvalidOperation:     # no number: the engine reads what it can
+            return None
     if field.letter == "D":
         try:
             return datetime.date(int(text[:4]), int(text[4:6]), int(text[6:8]))
@@ -778,9 +780,14 @@ def program_structure(test, table):
     prefix = re.search(r"^PROCEDURE (\w+)_GET\b", text, re.M).group(1)
     get_block = text.split("PROCEDURE %s_GET" % prefix)[1].split("PROCEDURE")[0]
     vin_block = text.split("PROCEDURE %s_VIN" % prefix)[1].split("PROCEDURE")[0]
-    field_of = {var: field.upper()
-                for var, field in re.findall(r"^\s*(\w+)\s+=\s+\w+->(\w+)", vin_block, re.M)}
+    # Each variable's field, by its name or by its place (FIELDGET(n), n
+    # among the fields Harbour shows: without its hidden null flags).
     by_name = {f.name.upper()[:10]: f for f in table.fields}
+    shown = [f for f in table.fields if f.letter != "0"]
+    field_of = {}
+    for var, name, number in re.findall(
+            r"^\s*(\w+)\s+=\s+\w+->(?:(\w+)|\(FIELDGET\((\d+)\)\))", vin_block, re.M):
+        field_of[var] = by_name[name.upper()[:10]] if name else shown[int(number) - 1]
     drawn = {}
     page = 1
     for line in get_block.split("\n"):
@@ -791,7 +798,7 @@ def program_structure(test, table):
             place = (page, int(row), int(col))
             drawn[place] = drawn.get(place, 0) + 1
             if what == "GET":
-                f = by_name[field_of[var][:10]]
+                f = field_of[var]
                 f.var, f.page, f.row, f.col, f.picture = var, page, place[1], place[2], picture
     for f in table.fields:
         f.seen = f.var is not None and drawn[(f.page, f.row, f.col)] == 1    # no other drawn over it
