@@ -24,10 +24,7 @@ std::string fields_clause(const ProgramView& view) {
       names += view.field(i).name;
       continue;
     }
-    StringSink named;
-    ProgramWriter out(named);
-    fill_slots(out, view.dialect->by_position->named, Slots({{"FIELD", view.field(i).name}}));
-    names += named.text();
+    names += filled_slots(view.dialect->by_position->named, Slots({{"FIELD", view.field(i).name}}));
   }
   return all ? std::string() : names;
 }
@@ -118,34 +115,21 @@ bool GeneratorContext::blanked_from_the_record_past_the_last(int i) const {
 const char* GeneratorContext::blank(int i) const { return type(i).blank; }
 
 Slot GeneratorContext::commit_line(std::string_view indent) const {
-  if (dialect.commit == nullptr) return {"COMMIT", ""};
-  return {"COMMIT", "\n" + std::string(indent) + dialect.commit};
+  return statement_line("COMMIT", dialect.commit, indent);
 }
-
-namespace {
-
-Slot line_of(std::string_view name, const char* statement, std::string_view indent) {
-  if (statement == nullptr) return {name, ""};
-  return {name, "\n" + std::string(indent) + statement};
-}
-
-}  // namespace
 
 Slot GeneratorContext::statement_line(std::string_view name, const char* statement,
                                       std::string_view indent, std::initializer_list<Slot> own) const {
   if (statement == nullptr) return {name, ""};
-  StringSink text;
-  ProgramWriter line(text);
-  fill_slots(line, statement, CallSlots(own, &program_slots_));
-  return Slot(name, "\n" + std::string(indent) + text.text());
+  return Slot(name, "\n" + std::string(indent) + filled_slots(statement, CallSlots(own, &program_slots_)));
 }
 
 Slot GeneratorContext::screen_held_line(std::string_view indent) const {
-  return line_of("SCREEN_HELD", dialect.screen_held, indent);
+  return statement_line("SCREEN_HELD", dialect.screen_held, indent);
 }
 
 Slot GeneratorContext::screen_written_line(std::string_view indent) const {
-  return line_of("SCREEN_WRITTEN", dialect.screen_written, indent);
+  return statement_line("SCREEN_WRITTEN", dialect.screen_written, indent);
 }
 
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)

@@ -36,10 +36,7 @@ std::string number_text(const std::string& name, int width, int decimals) {
 // engine reaches by its place, what reads it there.
 std::string field_value(const ProgramView& view, int i) {
   if (!view.by_position(i)) return view.field(i).name;
-  StringSink text;
-  ProgramWriter out(text);
-  fill_slots(out, view.dialect->by_position->value, Slots({{"POSITION", view.position(i)}}));
-  return text.text();
+  return filled_slots(view.dialect->by_position->value, Slots({{"POSITION", view.position(i)}}));
 }
 
 }  // namespace

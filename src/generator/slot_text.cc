@@ -120,4 +120,11 @@ void fill_slots(ProgramWriter& out, std::string_view text, const Slots& slots) {
   SlotFiller::fill(out, text, slots);
 }
 
+std::string filled_slots(std::string_view text, const Slots& slots) {
+  StringSink sink;
+  ProgramWriter out(sink);
+  fill_slots(out, text, slots);
+  return sink.text();
+}
+
 }  // namespace talvenor

@@ -114,5 +114,7 @@ class UnfilledSlot : public std::logic_error {
 // Writes `text` with each slot replaced by its value. Throws UnfilledSlot at
 // a slot that `slots` does not fill.
 void fill_slots(ProgramWriter& out, std::string_view text, const Slots& slots);
+// The same, as a string: a piece of text for a slot or a form of its own.
+std::string filled_slots(std::string_view text, const Slots& slots);
 
 }  // namespace talvenor
