@@ -39,14 +39,14 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
-    "\n\t\t\tENDIF{IMPORT_UNLOCK}{IMPORT_SAID}"
+    "\n\t\t\tENDIF{IMPORT_UNLOCK}"
     "\n"
     "\n\t\tCASE {MENU_SEL} = \"E\"\n"
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
     "{EXPORT_BEGIN}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{EXPORT_SAID}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{EXPORT_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -60,14 +60,14 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
-    "\n\t\t\tENDIF{IMPORT_UNLOCK}{IMPORT_SAID}"
+    "\n\t\t\tENDIF{IMPORT_UNLOCK}"
     "\n"
     "\n\t\tCASE {MENU_SEL} = \"O\"\n"
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
     "{EXPORT_BEGIN}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{EXPORT_SAID}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{EXPORT_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -87,7 +87,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\t\t?? CHR(13) + CHR(10)\t&&\tThe line's end, before the file's"
     "\n\t\t\t\tSET ALTERNATE OFF"
     "\n\t\t\t\tCLOSE ALTERNATE"
-    "\n\t\t\t\tSET CONSOLE ON{WORD_SAID}"
+    "\n\t\t\t\tSET CONSOLE ON{WORD_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -99,7 +99,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO LABELS  WITH \"{LABEL_FORM}\"\t&& Label.Lbl"
     "\n\t\t\tGO TOP"
     "\n"
-    "\n\tENDCASE"
+    "\n\tENDCASE{WORK_SAID}"
     "\n\t{MENU_SEL} = \" \""
     "\n\tRETURN"
     "\n";
@@ -133,13 +133,13 @@ void write_utility_procedure(const GeneratorContext& ctx) {
                                 ctx.statement_line("IMPORT_BEGIN", d.work_begin, "\t\t\t\t\t", {{"WORK_SIZE", "0"}}),
                                 ctx.statement_line("IMPORT_KEPT", d.work_said_kept, "\t\t\t\t\t",
                                                    {{"WORK_DONE", "\"appended from \""}}),
-                                ctx.statement_line("IMPORT_SAID", d.work_said_later, "\t\t\t"),
+                                ctx.statement_line("WORK_SAID", d.work_said_later, "\t"),
                                 ctx.statement_line("SAID_RESET", d.work_said_reset, "\t"),
                                 ctx.statement_line("EXPORT_BEGIN", d.work_begin, "\t\t\t\t", {{"WORK_SIZE", "LASTREC()"}}),
-                                ctx.statement_line("EXPORT_SAID", d.work_said, "\t\t\t\t",
+                                ctx.statement_line("EXPORT_KEPT", d.work_said_kept, "\t\t\t\t",
                                                    {{"WORK_DONE", "\"written to \""}}),
-                                // Said once both files are written, {UT_NAME} the second.
-                                ctx.statement_line("WORD_SAID", d.work_said, "\t\t\t\t",
+                                // Kept once both files are written, {UT_NAME} the second.
+                                ctx.statement_line("WORD_KEPT", d.work_said_kept, "\t\t\t\t",
                                                    {Slot::text_with_slots("WORK_DONE", kWordDone)}),
                                 {"WORK_SCOPE", d.work_scope},
                                 {"FIELD_NAME_LIST", [&ctx] {

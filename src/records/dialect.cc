@@ -434,7 +434,6 @@ constexpr Dialect kDbaseDialect = {
     .new_record_stored = "",
     .work_begin = nullptr,
     .work_scope = "",
-    .work_said = nullptr,
     .work_said_kept = nullptr,
     .work_said_later = nullptr,
     .work_said_reset = nullptr,
@@ -647,12 +646,11 @@ constexpr Dialect kHarbourDialect = {
     .new_record_stored = " WITH .T.",
     .work_begin = "WORK_BEGIN({WORK_SIZE})",
     .work_scope = " REST WHILE RECORD_DONE()",
-    .work_said = "DO PAUSE WITH WORK_SAID({WORK_DONE} + TRIM({UT_NAME}))",
     .work_said_kept = "{UT_SAID} = WORK_SAID({WORK_DONE} + TRIM({UT_NAME}))",
     .work_said_later =
-    "IF .NOT. ({UT_SAID} == \"\")\t&&\tSaid once the table is free again"
-    "\n\t\t\t\tDO PAUSE WITH {UT_SAID}"
-    "\n\t\t\tENDIF",
+    "IF .NOT. ({UT_SAID} == \"\")\t&&\tSaid once the work is over and the table free again"
+    "\n\t\tDO PAUSE WITH {UT_SAID}"
+    "\n\tENDIF",
     .work_said_reset = "{UT_SAID} = \"\"",
     .commit = "COMMIT",
     .support_routines = kHarbourSupportRoutines,

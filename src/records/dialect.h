@@ -90,15 +90,13 @@ struct Dialect {
   // A transfer as a long piece of work, where the engine can show how far it
   // is and stop it at Esc: the statement before it ({WORK_SIZE} the records
   // it goes through, 0 where not known), the words after the command that
-  // make each record one step of it, and the statement after it that says
-  // how many records went ({WORK_DONE} what was done with them, before the
-  // file's name); nullptr and "": the transfer only runs.
+  // make each record one step of it; and how many records went, kept after
+  // it ({WORK_DONE} what was done with them, before the file's name), said
+  // once the menu's case is over (an import's lock is given back by then),
+  // and forgotten at the start of the menu. nullptr and "": the transfer
+  // only runs.
   const char* work_begin;
   const char* work_scope;
-  const char* work_said;
-  // An import says it once the table is free again: what it did is kept
-  // (after the import), said (after the table is unlocked, at the import's
-  // case's indentation), and forgotten (at the start of the menu).
   const char* work_said_kept;
   const char* work_said_later;
   const char* work_said_reset;

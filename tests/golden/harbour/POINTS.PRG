@@ -375,9 +375,6 @@ PROCEDURE POIN_UTIL		&& Utility routines
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
 			ENDIF
-			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
-				DO PAUSE WITH UT_SAID
-			ENDIF
 
 		CASE MENU_SEL = "E"
 
@@ -386,7 +383,7 @@ PROCEDURE POIN_UTIL		&& Utility routines
 			IF OK
 				WORK_BEGIN(LASTREC())
 				COPY TO &UT_NAME DELIMITED REST WHILE RECORD_DONE()
-				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -404,9 +401,6 @@ PROCEDURE POIN_UTIL		&& Utility routines
 					DO PAUSE WITH "FILE " + TRIM(UT_NAME) + " NOT FOUND"
 				ENDIF
 			ENDIF
-			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
-				DO PAUSE WITH UT_SAID
-			ENDIF
 
 		CASE MENU_SEL = "O"
 
@@ -415,7 +409,7 @@ PROCEDURE POIN_UTIL		&& Utility routines
 			IF OK
 				WORK_BEGIN(LASTREC())
 				COPY TO &UT_NAME SDF REST WHILE RECORD_DONE()
-				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -441,7 +435,7 @@ PROCEDURE POIN_UTIL		&& Utility routines
 				SET ALTERNATE OFF
 				CLOSE ALTERNATE
 				SET CONSOLE ON
-				DO PAUSE WITH WORK_SAID("written to " + LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "dat", "txt", "TXT") + ", the field names to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "dat", "txt", "TXT") + ", the field names to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -454,6 +448,9 @@ PROCEDURE POIN_UTIL		&& Utility routines
 			GO TOP
 
 	ENDCASE
+	IF .NOT. (UT_SAID == "")	&&	Said once the work is over and the table free again
+		DO PAUSE WITH UT_SAID
+	ENDIF
 	MENU_SEL = " "
 	RETURN
 
@@ -705,6 +702,7 @@ PARAMETER LABEL_LBL
 		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
 	ELSE
 		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
+		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
 			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
@@ -722,13 +720,11 @@ PARAMETER LABEL_LBL
 				OK = .F.		&&	More only on a typed Y
 				DO CONFIRM WITH "Do you want more samples? "
 			ENDDO
-			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 			LABEL FORM &LABEL_LBL TO PRINT REST WHILE RECORD_DONE()
 			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
 			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "The labels went to the printer"
 		ELSE
-			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
 			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINT_FILE

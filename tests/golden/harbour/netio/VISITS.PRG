@@ -431,9 +431,6 @@ PROCEDURE VISI_UTIL		&& Utility routines
 				ENDIF
 			ENDIF
 			UNLOCK
-			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
-				DO PAUSE WITH UT_SAID
-			ENDIF
 
 		CASE MENU_SEL = "E"
 
@@ -442,7 +439,7 @@ PROCEDURE VISI_UTIL		&& Utility routines
 			IF OK
 				WORK_BEGIN(LASTREC())
 				COPY TO &UT_NAME DELIMITED REST WHILE RECORD_DONE()
-				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -462,9 +459,6 @@ PROCEDURE VISI_UTIL		&& Utility routines
 				ENDIF
 			ENDIF
 			UNLOCK
-			IF .NOT. (UT_SAID == "")	&&	Said once the table is free again
-				DO PAUSE WITH UT_SAID
-			ENDIF
 
 		CASE MENU_SEL = "O"
 
@@ -473,7 +467,7 @@ PROCEDURE VISI_UTIL		&& Utility routines
 			IF OK
 				WORK_BEGIN(LASTREC())
 				COPY TO &UT_NAME SDF REST WHILE RECORD_DONE()
-				DO PAUSE WITH WORK_SAID("written to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -497,7 +491,7 @@ PROCEDURE VISI_UTIL		&& Utility routines
 				SET ALTERNATE OFF
 				CLOSE ALTERNATE
 				SET CONSOLE ON
-				DO PAUSE WITH WORK_SAID("written to " + LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "dat", "txt", "TXT") + ", the field names to " + TRIM(UT_NAME))
+				UT_SAID = WORK_SAID("written to " + LEFT(UT_NAME, LEN(UT_NAME) - 3) + IIF(RIGHT(UT_NAME, 3) == "dat", "txt", "TXT") + ", the field names to " + TRIM(UT_NAME))
 				GO TOP
 			ENDIF
 
@@ -510,6 +504,9 @@ PROCEDURE VISI_UTIL		&& Utility routines
 			GO TOP
 
 	ENDCASE
+	IF .NOT. (UT_SAID == "")	&&	Said once the work is over and the table free again
+		DO PAUSE WITH UT_SAID
+	ENDIF
 	MENU_SEL = " "
 	RETURN
 
@@ -753,6 +750,7 @@ PARAMETER LABEL_LBL
 		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
 	ELSE
 		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
+		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
 		IF PRINTER_THERE()
 			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
@@ -770,13 +768,11 @@ PARAMETER LABEL_LBL
 				OK = .F.		&&	More only on a typed Y
 				DO CONFIRM WITH "Do you want more samples? "
 			ENDDO
-			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 			LABEL FORM &LABEL_LBL TO PRINT REST WHILE RECORD_DONE()
 			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
 			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "The labels went to the printer"
 		ELSE
-			WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
 			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINT_FILE
