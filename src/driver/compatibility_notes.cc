@@ -207,24 +207,24 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
     }
     const int k = program_number(view, i);
     const int namesake = earlier_field_of_that_name(view.fields, k);
+    const std::string namesake_number =
+        namesake != 0 ? std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)]) : "";
     if (!usable_field_name(dialect, view.field(k).name))
       notes.push_back(field + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +
                       dialect.unusable_name_result);
     else if (namesake != 0)
-      notes.push_back(field + " has the name of field " + std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)]) +
-                      ": " + program_file + " " + dialect.shared_name_result);
+      notes.push_back(field + " has the name of field " + namesake_number + ": " + program_file +
+                      " " + dialect.shared_name_result);
     else if (names_a_variable(view, view.field(k).name))
       notes.push_back(field + " has the name of a variable of " + program_file +
                       ": where the program reads the variable, " + engine +
                       " reads the field, and the program goes wrong there");
     // The transfers that name their fields find them by name.
-    if (view.by_position(k) && !view.transferred(k) && !view.type(k).memo &&
-        view.access(k) == FieldAccess::kEdited)
+    if (view.unnamed_in_transfers_at(k))
       notes.push_back(field + " is left out of the Util menu's text files, which name the fields"
                       " they move: " +
-                      (namesake != 0 ? "by its name " + engine + " finds field " +
-                                           std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)])
+                      (namesake != 0 ? "by its name " + engine + " finds field " + namesake_number
                                      : std::string("its name cannot stand in quotes")));
   }
   return notes;

@@ -10,23 +10,18 @@ namespace {
 // " FIELDS A, B" naming the fields that the transfers move, when the engine
 // holds no value in one of the others; memo fields never travel in a text file.
 std::string fields_clause(const ProgramView& view) {
+  if (!view.transfers_name_fields) return {};
   std::string names;
-  bool all = true;
   for (int i = 1; i <= view.field_count(); ++i) {
-    if (!view.transferred(i)) {
-      all = all && view.type(i).memo;
-      continue;
-    }
+    if (!view.transferred(i)) continue;
+    names += names.empty() ? " FIELDS " : ", ";
     // One the engine finds by a name it cannot read as a name: as the
     // dialect names it in an expression.
-    names += names.empty() ? " FIELDS " : ", ";
-    if (!view.by_position(i)) {
-      names += view.field(i).name;
-      continue;
-    }
-    names += filled_slots(view.dialect->by_position->named, Slots({{"FIELD", view.field(i).name}}));
+    names += view.by_position(i)
+                 ? filled_slots(view.dialect->by_position->named, Slots({{"FIELD", view.field(i).name}}))
+                 : std::string(view.field(i).name);
   }
-  return all ? std::string() : names;
+  return names;
 }
 
 std::string repeated(char c, int times) { return times > 0 ? std::string(times, c) : std::string(); }

@@ -109,8 +109,8 @@ void mark_fields_by_position(ProgramView& view) {
   if (!view.transfers_name_fields) return;
   for (int i = 1; i <= n; ++i)
     view.unnamed_in_transfers[static_cast<std::size_t>(i - 1)] =
-        view.by_position(i) && (earlier_field_of_that_name(view.fields, i) != 0 ||
-                                !quotes_hold_name(view.field(i).name));
+        view.transferred(i) && view.by_position(i) &&
+        (earlier_field_of_that_name(view.fields, i) != 0 || !quotes_hold_name(view.field(i).name));
 }
 
 }  // namespace

@@ -120,10 +120,12 @@ struct ProgramView {
   // earlier field has, or whose name cannot stand in quotes, stays out too.
   bool transfers_name_fields = false;
   std::vector<bool> unnamed_in_transfers;  // [i - 1]
+  bool unnamed_in_transfers_at(int i) const {
+    return i >= 1 && static_cast<std::size_t>(i) <= unnamed_in_transfers.size() &&
+           unnamed_in_transfers[static_cast<std::size_t>(i - 1)];
+  }
   bool transferred(int i) const {
-    const bool named_out = i >= 1 && static_cast<std::size_t>(i) <= unnamed_in_transfers.size() &&
-                           unnamed_in_transfers[static_cast<std::size_t>(i - 1)];
-    return !type(i).memo && access(i) == FieldAccess::kEdited && !named_out;
+    return !type(i).memo && access(i) == FieldAccess::kEdited && !unnamed_in_transfers_at(i);
   }
   // The memo fields are shown in a window from the Memo menu entry.
   bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
