@@ -90,25 +90,37 @@ TEST(ReportForm, SmallTable) {
                                                         {"PAID", "PAID", 4, 0, false}}));
 }
 
-// 72 places between the margins, a blank between two columns: a field too
-// wide for what is left is passed over, and a narrower one after it taken.
-TEST(ReportForm, FieldsWiderThanThePage) {
+// 72 places between the margins, a blank between two columns. A text
+// column is at least 12 places (or the field's length): a longer value wraps
+// in it. The texts are taken in field order up to the first that does not
+// fit, and those narrowed widened again a place each in turn.
+TEST(ReportForm, TextColumnsNarrowedAndWidened) {
   struct Case {
     const char* what;
     FieldTable fields;
     std::vector<Column> columns;
   } cases[] = {
-      {"wider than the page, then one that fills what is left",
-       make_fields({{"BIG", 'C', 100, 0}, {"SMALL", 'C', 3, 0}, {"WIDE", 'C', 67, 0},
-                    {"EXACT", 'C', 66, 0}, {"X", 'C', 1, 0}}),
-       {{"SMALL", "SMALL", 5, 0, false}, {"EXACT", "EXACT", 66, 0, false}}},
+      {"wider than the page: the page's width, the value wraps",
+       make_fields({{"OVER", 'C', 73, 0}}),
+       {{"OVER", "OVER", 72, 0, false}}},
       {"exactly the page",
        make_fields({{"FULL", 'C', 72, 0}}),
        {{"FULL", "FULL", 72, 0, false}}},
-      {"one place more than the page", make_fields({{"OVER", 'C', 73, 0}}), {}},
+      {"four texts share what the key leaves, the first ones a place more",
+       make_fields({{"CODE", 'C', 6, 0}, {"A", 'C', 30, 0}, {"B", 'C', 30, 0},
+                    {"C", 'C', 30, 0}, {"D", 'C', 30, 0}}),
+       {{"CODE", "CODE", 6, 0, false}, {"A", "A", 16, 0, false}, {"B", "B", 16, 0, false},
+        {"C", "C", 15, 0, false}, {"D", "D", 15, 0, false}}},
+      {"the texts end at the first that does not fit; the total before them",
+       make_fields({{"CODE", 'C', 6, 0}, {"T1", 'C', 40, 0}, {"T2", 'C', 40, 0},
+                    {"AMOUNT", 'N', 8, 2}, {"T3", 'C', 40, 0}, {"T4", 'C', 40, 0},
+                    {"T5", 'C', 40, 0}, {"X", 'C', 1, 0}}),
+       {{"CODE", "CODE", 6, 0, false}, {"T1", "T1", 14, 0, false}, {"T2", "T2", 13, 0, false},
+        {"T3", "T3", 13, 0, false}, {"T4", "T4", 13, 0, false},
+        {"AMOUNT", "AMOUNT", 8, 2, true}}},
       {"the decimals as the high byte of a character field's length",
        make_fields({{"LONG", 'C', 10, 1}, {"SHORT", 'C', 10, 0}}),
-       {{"SHORT", "SHORT", 10, 0, false}}},
+       {{"LONG", "LONG", 61, 0, false}, {"SHORT", "SHORT", 10, 0, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,11 +144,10 @@ TEST(ReportForm, FiftyFieldsAtMostTwentyFourColumns) {
   EXPECT_EQ(report_form(view_of("LETTERS", fields, 1)), expected_form("LETTERS", columns));
 }
 
-// The fifty fields of every dBASE type: the character field of 200 and the
-// memos left out; the totalled numbers take half the page (WEIGHT, which
-// Harbour could print, no longer fits there, COUNT after it does), the other
-// fields what is left, each passed over when too wide, and the columns stand
-// in field order.
+// The fifty fields of every dBASE type, keyed on PARTNO: the key, then the
+// texts, REMARKTEXT narrowed to what the others leave; the totalled numbers
+// in a third of the page (FRACTION no longer fits there, nor does anything
+// after the texts); the memos left out.
 TEST(ReportForm, FiftyFieldsOfEveryType) {
   const FieldTable fields = make_fields({
       {"ITEMNO", 'C', 6, 0},    {"REMARKTEXT", 'C', 200, 0}, {"QTY", 'N', 5, 0},
@@ -160,23 +171,16 @@ TEST(ReportForm, FiftyFieldsOfEveryType) {
   ASSERT_EQ(fields.count, 50);
   // Harbour holds no value in RATIO and FRACTION, but reads them; it opens
   // F fields, dBASE III Plus does not.
+  const std::vector<Column> columns = {
+      {"PARTNO", "PARTNO", 12, 0, false},        {"ITEMNO", "ITEMNO", 6, 0, false},
+      {"REMARKTEXT", "REMARKTEXT", 17, 0, false}, {"X", "X", 1, 0, false},
+      {"ZIP", "ZIP", 5, 0, false},               {"STATE", "STATE", 5, 0, false},
+      {"QTY", "QTY", 5, 0, true},                {"PRICE", "PRICE", 8, 2, true},
+      {"RATIO", "RATIO", 5, 3, true}};
   struct Case {
     const Dialect* dialect;
     std::vector<Column> columns;
-  } cases[] = {
-      {&kDbaseDialect,
-       {{"ITEMNO", "ITEMNO", 6, 0, false}, {"QTY", "QTY", 5, 0, true},
-        {"PRICE", "PRICE", 8, 2, true}, {"RATIO", "RATIO", 5, 3, true},
-        {"FRACTION", "FRACTION", 8, 5, true}, {"ORDERED", "ORDERED", 10, 0, false},
-        {"PAID", "PAID", 4, 0, false}, {"X", "X", 1, 0, false}, {"ZIP", "ZIP", 5, 0, false},
-        {"STATE", "STATE", 5, 0, false}, {"COUNT", "COUNT", 5, 0, true}}},
-      {&kHarbourDialect,
-       {{"ITEMNO", "ITEMNO", 6, 0, false}, {"QTY", "QTY", 5, 0, true},
-        {"PRICE", "PRICE", 8, 2, true}, {"RATIO", "RATIO", 5, 3, true},
-        {"FRACTION", "FRACTION", 8, 5, true}, {"ORDERED", "ORDERED", 10, 0, false},
-        {"PAID", "PAID", 4, 0, false}, {"X", "X", 1, 0, false}, {"ZIP", "ZIP", 5, 0, false},
-        {"STATE", "STATE", 5, 0, false}, {"COUNT", "COUNT", 5, 0, true}}},
-  };
+  } cases[] = {{&kDbaseDialect, columns}, {&kHarbourDialect, columns}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialect->engine);
     EXPECT_EQ(report_form(view_of("ALLTYPES", fields, 25, {c.dialect, 0x03, ""})),
@@ -185,16 +189,17 @@ TEST(ReportForm, FiftyFieldsOfEveryType) {
 }
 
 // Visual FoxPro's types in Harbour: a date-time as HB_TTOC's text (a column
-// picture would show its time alone), the integer and currency totalled.
+// picture would show its time alone), after the integer and currency
+// totalled; AMOUNT, too wide for a third of the page, taken after the texts.
 TEST(ReportForm, VisualFoxProTable) {
   const FieldTable fields = make_fields(
       {{"CODE", 'C', 6, 0}, {"SEEN", 'T', 8, 0}, {"COUNT", 'I', 4, 0}, {"AMOUNT", 'Y', 8, 4},
        {"PHOTO", 'P', 4, 0}, {"AUTO", '+', 4, 0}});
   EXPECT_EQ(report_form(view_of("VISITS", fields, 1, {&kHarbourDialect, 0x30, ""})),
             expected_form("VISITS", {{"CODE", "CODE", 6, 0, false},
-                                     {"HB_TTOC(SEEN)", "SEEN", 23, 0, false},
                                      {"COUNT", "COUNT", 11, 0, true},
-                                     {"AMOUNT", "AMOUNT", 21, 4, true}}));
+                                     {"AMOUNT", "AMOUNT", 21, 4, true},
+                                     {"HB_TTOC(SEEN)", "SEEN", 23, 0, false}}));
 }
 
 TEST(ReportForm, NothingToPrint) {

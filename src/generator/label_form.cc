@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "generator/address_lines.h"
 #include "generator/form_bytes.h"
 #include "generator/printed_field.h"
 
@@ -31,17 +32,22 @@ constexpr unsigned kLinesBetween = 1;
 constexpr unsigned kSpacesBetween = 0;
 constexpr unsigned kAcross = 1;
 
-// The contents of the lines: the character fields if there are any, else
-// the others as text.
+// The contents of the lines: an address where the table has one; else the
+// character fields after the key, or where there are none the other fields
+// as text, the key among them only where nothing else is printed.
 std::vector<std::string> label_lines(const ProgramView& view) {
-  std::vector<std::string> characters, others;
+  if (std::optional<std::vector<std::string>> address = address_lines(view, kTextSize))
+    return *address;
+  std::vector<std::string> characters, others, key;
   for (int i = 1; i <= view.field_count(); ++i) {
     const std::optional<PrintedField> printed = printed_field(view, i);
     if (!printed || printed->text.size() > kTextSize) continue;
-    std::vector<std::string>& lines = printed->character ? characters : others;
+    std::vector<std::string>& lines =
+        i == view.index_field ? key : printed->character ? characters : others;
     if (lines.size() < kHeight) lines.push_back(printed->text);
   }
-  return characters.empty() ? others : characters;
+  if (!characters.empty()) return characters;
+  return others.empty() ? key : others;
 }
 
 }  // namespace

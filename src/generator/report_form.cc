@@ -42,6 +42,10 @@ constexpr int kPageLines = 58;
 constexpr int kLeftMargin = 8;
 constexpr int kRightMargin = 0;
 
+// A text column is no narrower than this, or than the field where it is
+// narrower: a longer value wraps in it.
+constexpr int kLeastTextWidth = 12;
+
 // The expression area: texts NUL-terminated one after the other, numbered
 // from 0 in the order they are added.
 class Expressions {
@@ -75,54 +79,85 @@ std::string report_form(const ProgramView& view) {
   Expressions expressions(form);
   const unsigned title = expressions.add(view.names.database);
 
-  // The fields the form may print, each with its column's width.
+  // The fields the form may print, in the order their columns stand: the
+  // key, the text that describes a record, the numbers (totalled), then
+  // dates, logicals and the numbers not totalled, each in field order.
+  enum class Rank { kKey, kText, kTotalled, kOther };
   struct Candidate {
     int field;
+    Rank rank;
     PrintedField printed;
-    int width;
+    int width;        // what the value and its heading take
+    int least;        // the narrowest column it gets: text wraps in it
     bool chosen = false;
   };
   std::vector<Candidate> candidates;
   for (int i = 1; i <= view.field_count(); ++i) {
     std::optional<PrintedField> printed = printed_field(view, i);
     if (!printed) continue;
-    const int width = std::max(printed->width, static_cast<int>(std::strlen(view.field(i).name)));
-    candidates.push_back({i, *printed, width});
+    const int heading = static_cast<int>(std::strlen(view.field(i).name));
+    const int width = std::max(printed->width, heading);
+    const int least = printed->character ? std::max(heading, std::min(width, kLeastTextWidth)) : width;
+    const Rank rank = i == view.index_field ? Rank::kKey
+                      : printed->character  ? Rank::kText
+                      : printed->totalled   ? Rank::kTotalled
+                                            : Rank::kOther;
+    candidates.push_back({i, rank, *printed, width, least});
   }
-  // The columns, in field order: first the numbers the report totals, in at
-  // most half of the page, then the other fields in what is left, then any
-  // number that still fits. A field too wide for what is left is passed
-  // over, and a narrower one after it still taken; a blank stands between
-  // two columns, and the form holds at most 24 columns and 1440 bytes of
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+
+  // The columns chosen at their narrowest: the key; the totalled numbers in
+  // a third of the page; the text in what is left, in field order up to the
+  // first that does not fit; the text columns narrowed widened again, a
+  // place each in turn, with the room still left; then in what is left the
+  // rest, the numbers first, where a field too wide for it is passed over
+  // and a narrower one after it still taken. A blank stands between two
+  // columns, and the form holds at most 24 columns and 1440 bytes of
   // expressions.
   const int room = kPageWidth - kLeftMargin - kRightMargin;
   int used = 0;
   int columns = 0;
   std::size_t texts = view.names.database.size() + 1;
-  const auto choose = [&](bool totalled, int within) {
+  const auto choose = [&](Rank rank, int within, bool in_turn) {
+    int taken = 0;
     for (Candidate& c : candidates) {
-      if (c.chosen || c.printed.totalled != totalled) continue;
-      const int places = c.width + (columns > 0 ? 1 : 0);
+      if (c.chosen || c.rank != rank) continue;
+      const int places = c.least + (columns > 0 ? 1 : 0);
       const std::size_t text = c.printed.value.size() + std::strlen(view.field(c.field).name) + 2;
-      if (used + places > within || columns == kMaxColumns || texts + text > kTextsSize ||
-          1 + 2 * (columns + 1) > kMaxExpressions)
+      if (used + places > room || taken + places > within || columns == kMaxColumns ||
+          texts + text > kTextsSize || 1 + 2 * (columns + 1) > kMaxExpressions) {
+        if (in_turn) return;
         continue;
+      }
       c.chosen = true;
       used += places;
+      taken += places;
       texts += text;
       ++columns;
     }
   };
-  choose(true, room / 2);
-  choose(false, room);
-  choose(true, room);
+  choose(Rank::kKey, room, false);
+  choose(Rank::kTotalled, room / 3, false);
+  choose(Rank::kText, room, true);
+  for (bool widened = true; widened && used < room;) {
+    widened = false;
+    for (Candidate& c : candidates) {
+      if (!c.chosen || c.least >= c.width || used == room) continue;
+      ++c.least;
+      ++used;
+      widened = true;
+    }
+  }
+  choose(Rank::kTotalled, room, false);
+  choose(Rank::kOther, room, false);
 
   int column = 0;
   for (const Candidate& c : candidates) {
     if (!c.chosen) continue;
     ++column;
     const std::size_t at = kColumnsAt + kColumnSize * static_cast<std::size_t>(column);
-    put_word(form, at + kColumnWidth, static_cast<unsigned>(c.width));
+    put_word(form, at + kColumnWidth, static_cast<unsigned>(c.least));
     form[at + kColumnTotalled] = c.printed.totalled ? 'Y' : 'N';
     put_word(form, at + kColumnDecimals, static_cast<unsigned>(c.printed.decimals));
     put_word(form, at + kColumnContents, expressions.add(c.printed.value));

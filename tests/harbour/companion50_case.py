@@ -12,20 +12,21 @@ INDEX = alltypes_case.INDEX
 MENU = alltypes_case.MENU
 
 PRINT_STEPS = print_steps(MENU)
-# The report from its title on: the records in index order; the blank
-# numbers and date as the engine shows them.
+# The report from its title on: the records in index order (by PARTNO, the
+# key, its first column), the texts, then the totalled numbers that fit.
 REPORT = (
     "                                        ALLTYPES\n"
     "        \n"
-    "        ITEMNO   QTY    PRICE RATIO FRACTION ORDERED    PAID X ZIP   STATE COUNT\n"
+    "        PARTNO       ITEMNO REMARKTEXT        X ZIP   STATE   QTY    PRICE RATIO\n"
     "        \n"
     "        \n"
-    "        A00001     7    99.99 0.000  0.00000   /  /     F                      0\n"
-    "        A00002     5    12.50 0.000  0.00000 02/29/2024 T                      0\n"
+    "        P-100        A00001 First item                          7    99.99 0.000\n"
+    "        P-200        A00002 Second item                         5    12.50 0.000\n"
     "        *** Total ***\n"
-    "                  12   112.49 0.000  0.00000                                   0\n")
-# The labels: ITEMNO, REMARKTEXT, X, ZIP and STATE, the blank ones closed up.
-LABELS = "A00001\nFirst item\n\n\n\n\nA00002\nSecond item\n\n\n\n\n"
+    "                                                               12   112.49 0.000\n")
+# The labels: the table has an address (STREET, CITY, STATE, ZIP), blank in
+# both records: two labels of blank lines.
+LABELS = "\n\n\n\n\n\n" * 2
 SAMPLE = ("*" * 35 + "\n") * 5 + "\n"
 NEW_DATABASE = [
     Step("Enter: asked to make a new one", [ENTER], see=[(24, "Create New Database Shell")]),

@@ -53,27 +53,34 @@ NEW_DATABASE = [
 ]
 
 # The report from its title on (above it: the page number and today's
-# date): the live records in index order, C00104 being deleted.
+# date): the live records in index order, C00104 being deleted. The text
+# columns are narrower than their fields and wrap.
 REPORT = (
     "                                        CUSTOMER\n"
     "        \n"
-    "        CUSTNO NAME                           STATE ZIP           BALANCE CREDIT\n"
+    "        CUSTNO NAME            COMPANY         STREET             BALANCE CREDIT\n"
     "        \n"
     "        \n"
-    "        C00101 Marta Quillfeather             OR    97999         1234.50   5000\n"
-    "        C00102 Tobias Wrenfield               VT    05999            0.00   2500\n"
-    "        C00103 Ilse Marrow                    ME    04999          -45.25   1000\n"
-    "        C00105 Ruth Ashcombe                  OH    44999-0105   98765.43  99999\n"
-    "        C00106 Emil Thistlewood               WA    98999           12.00      0\n"
+    "        C00101 Marta           Quillfeather    12 Lantern Row     1234.50   5000\n"
+    "               Quillfeather    Stationers                                       \n"
+    "        C00102 Tobias          Wrenfield &     408 Millstone         0.00   2500\n"
+    "               Wrenfield       Daughters       Ave                              \n"
+    "        C00103 Ilse Marrow     Marrowgate Tile 77 Foundry Lane     -45.25   1000\n"
+    "                               Co.                                              \n"
+    "        C00105 Ruth Ashcombe   Ashcombe        2290 Vellum St    98765.43  99999\n"
+    "                               Bindery                                          \n"
+    "        C00106 Emil                            9 Orchard Ct         12.00      0\n"
+    "               Thistlewood                                                      \n"
     "        *** Total ***\n"
     "                                                                 99966.68 108499\n")
-# The labels: the first five character fields, a blank one closed up.
+# The labels: an address each, name, company, street, then city, state and
+# ZIP on one line; a blank company closed up.
 LABELS = (
-    "C00101\nMarta Quillfeather\nQuillfeather Stationers\n12 Lantern Row\nBrookhollow\n\n"
-    "C00102\nTobias Wrenfield\nWrenfield & Daughters\n408 Millstone Ave\nCedar Gap\n\n"
-    "C00103\nIlse Marrow\nMarrowgate Tile Co.\n77 Foundry Lane\nPort Easley\n\n"
-    "C00105\nRuth Ashcombe\nAshcombe Bindery\n2290 Vellum St\nNew Tarrow\n\n"
-    "C00106\nEmil Thistlewood\n9 Orchard Ct\nFennick\n\n\n")
+    "Marta Quillfeather\nQuillfeather Stationers\n12 Lantern Row\nBrookhollow OR 97999\n\n\n"
+    "Tobias Wrenfield\nWrenfield & Daughters\n408 Millstone Ave\nCedar Gap VT 05999\n\n\n"
+    "Ilse Marrow\nMarrowgate Tile Co.\n77 Foundry Lane\nPort Easley ME 04999\n\n\n"
+    "Ruth Ashcombe\nAshcombe Bindery\n2290 Vellum St\nNew Tarrow OH 44999-0105\n\n\n"
+    "Emil Thistlewood\n9 Orchard Ct\nFennick WA 98999\n\n\n\n")
 SAMPLE = ("*" * 35 + "\n") * 5 + "\n"
 
 
