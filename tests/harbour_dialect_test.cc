@@ -98,10 +98,12 @@ TEST(HarbourDialect, TheStartCodeIsAProcedureOfItsOwn) {
   }
 }
 
-// How the index's rebuild shows its progress, after its TO.
+// How the index's rebuild shows its progress, after its TO: a percentage,
+// and in the last hundredth of the records that the index is written next.
 #define INDEX_PROGRESS                                                                          \
-  " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / "             \
-  "MAX(LASTREC(), 1)), 3) + \"%\"), .T.} EVERY MAX(1, INT(LASTREC() / 100))"
+  " EVAL {|| DEVPOS(24, 35), DEVOUT(IIF(RECNO() + MAX(1, INT(LASTREC() / 100)) > LASTREC(), "    \
+  "\"RE-INDEXING: writing the index\", \"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / "           \
+  "MAX(LASTREC(), 1)), 3) + \"%\")), .T.} EVERY MAX(1, INT(LASTREC() / 100))"
 
 // A FoxPro table (Windows' cp1252), found in lower case: Harbour's DBFCDX
 // driver, its memo file name.fpt and its index name.cdx, named as the table
@@ -242,7 +244,7 @@ TEST(HarbourDialect, FieldsAndNamesHarbourCannotTake) {
                   "\n\tIF " + p.prefix + "_DFLAG\t\t&& Delete Flag"
                   "\n\t\t@ 23,00 CLEAR"
                   "\n\t\t@ 24,30 SAY \"Packing Deleted Records\""
-                  "\n\t\tPACK"
+                  "\n\t\t__DBPACK({|| PACK_DONE()}, PACK_BEGIN())\t&&\tPACK, showing how far it is"
                   "\n\t\t@ 23,00 CLEAR"
                   "\n\tENDIF");
   }

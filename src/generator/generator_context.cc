@@ -81,6 +81,7 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
           Slot::text_with_slots("CREATE_BEGIN", view_.sharing->create_begin),
           Slot::text_with_slots("CREATE_END", view_.sharing->create_end),
           Slot::text_with_slots("PACK_TABLE", view_.sharing->pack),
+          {"PACK", view_.dialect->pack},
           Slot::text_with_slots("REFRESH", view_.sharing->refresh),
           Slot::text_with_slots("LOCK_OR_RETURN", view_.sharing->lock_or_return),
           Slot::text_with_slots("UNLOCK", view_.sharing->unlock),

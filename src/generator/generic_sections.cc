@@ -148,26 +148,27 @@ constexpr const char* kLabelsProcedure =
 // Where no printer may be there, Report and Label print into NAME.PRN beside
 // the table when there is none (the form's name, its extension PRN in the
 // same case), and say where they printed; a label sample is for a printer.
-// Each goes through the table from its first record as a long piece of work
-// (WORK_BEGIN, RECORD_DONE): how far it is on the message line, Esc stops
-// it, and what was printed is said.
+// Each prints into a file first (for the printer, a file of its own in the
+// temporary folder), which PRINTOUT_DONE turns into UTF-8 and, for the
+// printer, sends as one job. Each goes through the table from its first
+// record as a long piece of work (WORK_BEGIN, RECORD_DONE): how far it is
+// on the message line, Esc stops it, and what was printed is said.
 constexpr const char* kReportsToPrinterOrFile =
     "\nPROCEDURE REPORTS\t\t&& Report Module"
     "\nPARAMETER {REPORT_FRM}\n"
     "\n\tIF .NOT. FILE ({REPORT_FRM})"
     "\n\t\tDO PAUSE WITH \"REPORT FILE \" + {REPORT_FRM} + \" NOT FOUND\""
     "\n\tELSE"
-    "\n\t\t{PRINT_FILE} = PRINTOUT_NAME({REPORT_FRM})"
+    "\n\t\t{PRINT_JOB} = PRINTER_THERE()"
+    "\n\t\t{PRINT_FILE} = IIF({PRINT_JOB}, PRINTOUT_TEMP({REPORT_FRM}), PRINTOUT_NAME({REPORT_FRM}))"
     "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
     "\n\t\tSET CONSOLE OFF"
-    "\n\t\tIF PRINTER_THERE()"
-    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO PRINT REST WHILE RECORD_DONE()"
-    "\n\t\t\tSET PRINTER TO\t\t&&\tThe printer closed: the report is a job of its own"
-    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\tREPORT FORM &{REPORT_FRM} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
+    "\n\t\tPRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB})"
+    "\n\t\tSET CONSOLE ON"
+    "\n\t\tIF {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The report went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tREPORT FORM &{REPORT_FRM} TO FILE &{PRINT_FILE} REST WHILE RECORD_DONE()"
-    "\n\t\t\tSET CONSOLE ON"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the report is in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";
@@ -177,10 +178,11 @@ constexpr const char* kLabelsToPrinterOrFile =
     "\n\tIF .NOT. FILE ({LABEL_LBL})"
     "\n\t\tDO PAUSE WITH \"LABEL FILE \" + {LABEL_LBL} + \" NOT FOUND\""
     "\n\tELSE"
-    "\n\t\t{PRINT_FILE} = PRINTOUT_NAME({LABEL_LBL})"
+    "\n\t\t{PRINT_JOB} = PRINTER_THERE()"
+    "\n\t\t{PRINT_FILE} = IIF({PRINT_JOB}, PRINTOUT_TEMP({LABEL_LBL}), PRINTOUT_NAME({LABEL_LBL}))"
     "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
     "\n\t\tSET CONSOLE OFF"
-    "\n\t\tIF PRINTER_THERE()"
+    "\n\t\tIF {PRINT_JOB}"
     "\n\t\t\t{LBL_DATA} = HB_MEMOREAD({LABEL_LBL})\t&&\tHeight, width, margin, lines and spaces between, across"
     "\n\t\t\t{OK} = .T."
     "\n\t\t\tDO WHILE {OK}\t\t&&\tA sample to line the labels up, each a job of its own"
@@ -196,13 +198,13 @@ constexpr const char* kLabelsToPrinterOrFile =
     "\n\t\t\t\t{OK} = .F.\t\t&&\tMore only on a typed Y"
     "\n\t\t\t\tDO CONFIRM WITH \"Do you want more samples? \""
     "\n\t\t\tENDDO"
-    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO PRINT REST WHILE RECORD_DONE()"
-    "\n\t\t\tSET PRINTER TO\t\t&&\tThe printer closed: the labels are a job of their own"
-    "\n\t\t\tSET CONSOLE ON"
+    "\n\t\tENDIF"
+    "\n\t\tLABEL FORM &{LABEL_LBL} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
+    "\n\t\tPRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB})"
+    "\n\t\tSET CONSOLE ON"
+    "\n\t\tIF {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The labels went to the printer\""
     "\n\t\tELSE"
-    "\n\t\t\tLABEL FORM &{LABEL_LBL} TO FILE &{PRINT_FILE} REST WHILE RECORD_DONE()"
-    "\n\t\t\tSET CONSOLE ON"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the labels are in \" + {PRINT_FILE}"
     "\n\t\tENDIF"
     "\n\tENDIF";

@@ -115,6 +115,39 @@ constexpr const char* kPrintoutNameFunction =
     "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
     "\nPARAMETER {FORM_FILE}\n"
     "\n\tRETURN LEFT({FORM_FILE}, LEN({FORM_FILE}) - 3) + IIF(ISLOWER(RIGHT({FORM_FILE}, 1)), \"prn\", \"PRN\")";
+// A printout for the printer goes into a file of its own in the temporary
+// folder first, so that two users printing at once never share one; where
+// none can be made there, into NAME.PRN.
+constexpr const char* kPrintoutTempFunction =
+    "\nFUNCTION PRINTOUT_TEMP\t\t&& Support Routine"
+    "\nPARAMETER {FORM_FILE}\n"
+    "\n\t{TEMP_NAME} = \"\""
+    "\n\t{TEMP_FILE} = HB_FTEMPCREATEEX(@{TEMP_NAME}, NIL, \"prn\", \".prn\")"
+    "\n\tIF {TEMP_FILE} == -1"
+    "\n\t\tRETURN PRINTOUT_NAME({FORM_FILE})"
+    "\n\tENDIF"
+    "\n\tFCLOSE({TEMP_FILE})"
+    "\n\tRETURN {TEMP_NAME}";
+// A printout is in the table's code page as the engine prints it; it is
+// turned into UTF-8, as today's systems read text. For the printer it goes
+// as one job, its end-of-file mark left off, and its file is erased.
+constexpr const char* kPrintoutDoneFunction =
+    "\nFUNCTION PRINTOUT_DONE\t\t&& Support Routine"
+    "\nPARAMETER {PRINT_OUT} , {PRINT_TO}\n"
+    "\n\t{PRINT_TEXT} = HB_STRTOUTF8(HB_MEMOREAD({PRINT_OUT}))"
+    "\n\tIF {PRINT_TO}"
+    "\n\t\tFERASE({PRINT_OUT})"
+    "\n\t\tIF RIGHT({PRINT_TEXT}, 1) == CHR(26)"
+    "\n\t\t\t{PRINT_TEXT} = LEFT({PRINT_TEXT}, LEN({PRINT_TEXT}) - 1)"
+    "\n\t\tENDIF"
+    "\n\t\tSET PRINTER ON"
+    "\n\t\t?? {PRINT_TEXT}"
+    "\n\t\tSET PRINTER OFF"
+    "\n\t\tSET PRINTER TO\t\t&&\tThe printer closed: the printout is a job of its own"
+    "\n\tELSE"
+    "\n\t\tHB_MEMOWRIT({PRINT_OUT}, {PRINT_TEXT})"
+    "\n\tENDIF"
+    "\n\tRETURN NIL";
 // Every key the program reads passes here first: a character typed that the
 // table's code page has no byte for (a Unicode key with no character in the
 // code page) is not taken, in a field of the form as in the memo window, and
@@ -191,12 +224,27 @@ constexpr const char* kWorkStoppedFunction =
     "\n\t\tINKEY()"
     "\n\tENDIF"
     "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc after \" + LTRIM(STR({DONE_COUNT})) + \" records. \", \"\")";
+// The pack at Quit shows how far it is, every hundredth of the table; once
+// through the records, it says that the index is built anew, which the
+// engine does next. PACK_BEGIN sets the count to 0 and gives the step.
+constexpr const char* kPackBeginFunction =
+    "\nFUNCTION PACK_BEGIN\t\t&& Support Routine"
+    "\n\t{DONE_COUNT} = 0"
+    "\n\tRETURN MAX(1, INT(LASTREC() / 100))";
+constexpr const char* kPackDoneFunction =
+    "\nFUNCTION PACK_DONE\t\t&& Support Routine"
+    "\n\t{DONE_COUNT} = {DONE_COUNT} + MAX(1, INT(LASTREC() / 100))"
+    "\n\tHB_DISPOUTAT(24, 30, PADR(\"Packing Deleted Records \" + IIF({DONE_COUNT} < LASTREC(), ;"
+    "\n\t\tSTR(INT({DONE_COUNT} * 100 / LASTREC()), 3) + \"%\", \"done, the index built anew\"), 50))"
+    "\n\tRETURN .T.";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
                                                    kErrorStopFunction,    kPrinterThereFunction,
-                                                   kPrintoutNameFunction, kKeyFilterFunction,
+                                                   kPrintoutNameFunction, kPrintoutTempFunction,
+                                                   kPrintoutDoneFunction, kKeyFilterFunction,
                                                    kVersionByteFunction,  kWorkBeginFunction,
                                                    kRecordDoneFunction,   kWorkSaidFunction,
-                                                   kWorkStoppedFunction,  nullptr};
+                                                   kWorkStoppedFunction,  kPackBeginFunction,
+                                                   kPackDoneFunction,     nullptr};
 
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.
@@ -242,7 +290,7 @@ constexpr const char* kHeaderCreateProcedure =
 // "Create New Database Shell" read.
 constexpr const char* kHarbourVariables[] = {
     "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
-    "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "MEMO_NAME",
+    "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "PRINT_JOB", "TEMP_NAME", "TEMP_FILE", "PRINT_OUT", "PRINT_TO", "PRINT_TEXT", "MEMO_NAME",
     "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
     "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED",
     "NEW_RECORD",     "TABLE_BYTE",     "VERSION_FILE", "WORK_OF", "WORK_WHAT", "UT_SAID", "DONE_COUNT", "DONE_OF", "DONE_STOPPED", "VERSION_OLD", "VERSION_NOW", "VERSION_AT", nullptr};
@@ -445,6 +493,7 @@ constexpr Dialect kDbaseDialect = {
     .last_procedure = "LAST",
     .index_tag = "",
     .index_progress = "",
+    .pack = "PACK",
     .reads_code_pages = false,
     .reserved_prefixes = {nullptr},
     .reserves_underscore_prefix = false,
@@ -660,8 +709,10 @@ constexpr Dialect kHarbourDialect = {
     .last_procedure = "BOTTOM",
     .index_tag = " TAG {CP}",
     .index_progress =
-    " EVAL {|| DEVPOS(24, 35), DEVOUT(\"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + \"%\"), .T.}"
+    " EVAL {|| DEVPOS(24, 35), DEVOUT(IIF(RECNO() + MAX(1, INT(LASTREC() / 100)) > LASTREC(), \"RE-INDEXING: writing the index\","
+    " \"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + \"%\")), .T.}"
     " EVERY MAX(1, INT(LASTREC() / 100))",
+    .pack = "__DBPACK({|| PACK_DONE()}, PACK_BEGIN())\t&&\tPACK, showing how far it is",
     .reads_code_pages = true,
     .reserved_prefixes = {"HB", "HS", "SX", "RDD", nullptr},
     .reserves_underscore_prefix = true,

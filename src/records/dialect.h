@@ -121,6 +121,9 @@ struct Dialect {
   // the code page's), and how the rebuild shows its progress.
   const char* index_tag;
   const char* index_progress;
+  // The statement that packs the table at Quit, as {PACK} in the sharing's
+  // text.
+  const char* pack;
   // The engine reads and writes text in a code page of its choosing, which
   // the program selects ({CP} in the settings).
   bool reads_code_pages;

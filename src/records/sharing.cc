@@ -44,7 +44,7 @@ constexpr Sharing kTableAlone = {
     "\n\tIF {P}_DFLAG\t\t&& Delete Flag"
     "\n\t\t@ 23,00 CLEAR"
     "\n\t\t@ 24,30 SAY \"Packing Deleted Records\""
-    "\n\t\tPACK"
+    "\n\t\t{PACK}"
     "\n\t\t@ 23,00 CLEAR"
     "\n\tENDIF",
     .refresh = "",
@@ -109,7 +109,7 @@ constexpr Sharing kTableShared = {
     "\n\t\t\t@ 23,00 CLEAR"
     "\n\t\t\t@ 24,30 SAY \"Packing Deleted Records\""
     "\n\t\t\tSET INDEX TO {INDEX}"
-    "\n\t\t\tPACK"
+    "\n\t\t\t{PACK}"
     "\n\t\t\t@ 23,00 CLEAR"
     "\n\t\tENDIF"
     "\n\tELSE"

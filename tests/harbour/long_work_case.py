@@ -1,9 +1,12 @@
 """A table large enough that an export and a report take a while: each shows
 how far it is on the message line, Esc stops it, and what was done is said;
-the file holds just the records said, the table is as it was. With no
-printer, the report goes into LONG.PRN."""
+the file holds just the records said. With no printer, the report goes
+into LONG.PRN. A record deleted, the pack at Quit shows how far it is and
+leaves every other record."""
 
 import re
+import struct
+import time
 
 import dbf_header
 from harness import ENTER, ESC, Failure, Step, main_menu
@@ -46,8 +49,22 @@ def run(test):
         printed = stopped_after(program, "Report",
                                 r"Stopped by Esc after (\d+) records\. No printer: the report is in LONG\.PRN")
         program.steps([Step("Enter", [ENTER], see=[MENU], gone=["Stopped"]),
-                       Step("Quit", ["Q"], see=["EXIT="])])
+                       Step("Delete asks", ["D"], see=[(24, "CONFIRM TO DELETE RECORD")]),
+                       Step("deleted", ["Y"], see=[MENU, (2, "CODE        : K0000001")])])
+        program.press(["Q"])
+        shown = set()
+        while True:  # what the pack at Quit says, until the program ends
+            rows = program.rows()
+            if any("EXIT=" in row for row in rows):
+                break
+            shown.add(rows[24].strip())
+            time.sleep(0.01)
         program.expect_exit(0)
+    test.log("the pack said: %r" % sorted(shown))
+    test.expect("the pack said how far it was",
+                any(re.fullmatch(r"Packing Deleted Records +\d+%", line) or
+                    line == "Packing Deleted Records done, the index built anew" for line in shown),
+                True)
     lines = test.read_bytes("big.txt").split(b"\r\n")
     test.expect("the export stopped within the table", 0 < written < RECORDS, True)
     test.expect("big.txt holds the records said, in index order, and its end mark",
@@ -56,4 +73,10 @@ def run(test):
     report = test.read_bytes("LONG.PRN").decode("latin-1")
     test.expect("LONG.PRN holds the records said",
                 len(re.findall(r"^ *K\d{7} ", report, re.M)), printed)
-    test.expect("LONG.DBF byte for byte", test.read_bytes("LONG.DBF"), before)
+    after = test.read_bytes("LONG.DBF")
+    width = 1 + 8 + 8
+    start = len(before) - RECORDS * width - 1
+    test.expect("LONG.DBF packed: the record count", struct.unpack("<I", after[4:8])[0], RECORDS - 1)
+    test.expect("LONG.DBF packed: every record but the first, byte for byte",
+                after[start:start + (RECORDS - 1) * width] == before[start + width:start + RECORDS * width],
+                True)

@@ -307,7 +307,7 @@ PROCEDURE ALLT_NDX		&& Re-Index routine
 
 	@ 24,00 CLEAR
 	@ 24,35 SAY "RE-INDEXING"
-	INDEX ON ALLTYPES->PARTNO TAG EN TO ALLTYPES.NTX EVAL {|| DEVPOS(24, 35), DEVOUT("RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%"), .T.} EVERY MAX(1, INT(LASTREC() / 100))
+	INDEX ON ALLTYPES->PARTNO TAG EN TO ALLTYPES.NTX EVAL {|| DEVPOS(24, 35), DEVOUT(IIF(RECNO() + MAX(1, INT(LASTREC() / 100)) > LASTREC(), "RE-INDEXING: writing the index", "RE-INDEXING " + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + "%")), .T.} EVERY MAX(1, INT(LASTREC() / 100))
 	@ 24,00 CLEAR
 
 	*******************************************************
@@ -317,7 +317,7 @@ PROCEDURE ALLT_PACK		&& Pack if Required
 	IF ALLT_DFLAG		&& Delete Flag
 		@ 23,00 CLEAR
 		@ 24,30 SAY "Packing Deleted Records"
-		PACK
+		__DBPACK({|| PACK_DONE()}, PACK_BEGIN())	&&	PACK, showing how far it is
 		@ 23,00 CLEAR
 	ENDIF
 
@@ -1201,17 +1201,16 @@ PARAMETER REPORT_FRM
 	IF .NOT. FILE (REPORT_FRM)
 		DO PAUSE WITH "REPORT FILE " + REPORT_FRM + " NOT FOUND"
 	ELSE
-		PRINT_FILE = PRINTOUT_NAME(REPORT_FRM)
+		PRINT_JOB = PRINTER_THERE()
+		PRINT_FILE = IIF(PRINT_JOB, PRINTOUT_TEMP(REPORT_FRM), PRINTOUT_NAME(REPORT_FRM))
 		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
-		IF PRINTER_THERE()
-			REPORT FORM &REPORT_FRM TO PRINT REST WHILE RECORD_DONE()
-			SET PRINTER TO		&&	The printer closed: the report is a job of its own
-			SET CONSOLE ON
+		REPORT FORM &REPORT_FRM TO FILE (PRINT_FILE) REST WHILE RECORD_DONE()
+		PRINTOUT_DONE(PRINT_FILE, PRINT_JOB)
+		SET CONSOLE ON
+		IF PRINT_JOB
 			DO PAUSE WITH WORK_STOPPED() + "The report went to the printer"
 		ELSE
-			REPORT FORM &REPORT_FRM TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
-			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "No printer: the report is in " + PRINT_FILE
 		ENDIF
 	ENDIF
@@ -1224,10 +1223,11 @@ PARAMETER LABEL_LBL
 	IF .NOT. FILE (LABEL_LBL)
 		DO PAUSE WITH "LABEL FILE " + LABEL_LBL + " NOT FOUND"
 	ELSE
-		PRINT_FILE = PRINTOUT_NAME(LABEL_LBL)
+		PRINT_JOB = PRINTER_THERE()
+		PRINT_FILE = IIF(PRINT_JOB, PRINTOUT_TEMP(LABEL_LBL), PRINTOUT_NAME(LABEL_LBL))
 		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
-		IF PRINTER_THERE()
+		IF PRINT_JOB
 			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
 			OK = .T.
 			DO WHILE OK		&&	A sample to line the labels up, each a job of its own
@@ -1243,13 +1243,13 @@ PARAMETER LABEL_LBL
 				OK = .F.		&&	More only on a typed Y
 				DO CONFIRM WITH "Do you want more samples? "
 			ENDDO
-			LABEL FORM &LABEL_LBL TO PRINT REST WHILE RECORD_DONE()
-			SET PRINTER TO		&&	The printer closed: the labels are a job of their own
-			SET CONSOLE ON
+		ENDIF
+		LABEL FORM &LABEL_LBL TO FILE (PRINT_FILE) REST WHILE RECORD_DONE()
+		PRINTOUT_DONE(PRINT_FILE, PRINT_JOB)
+		SET CONSOLE ON
+		IF PRINT_JOB
 			DO PAUSE WITH WORK_STOPPED() + "The labels went to the printer"
 		ELSE
-			LABEL FORM &LABEL_LBL TO FILE &PRINT_FILE REST WHILE RECORD_DONE()
-			SET CONSOLE ON
 			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINT_FILE
 		ENDIF
 	ENDIF
@@ -1382,6 +1382,39 @@ PARAMETER FORM_FILE
 
 	*******************************************************
 
+FUNCTION PRINTOUT_TEMP		&& Support Routine
+PARAMETER FORM_FILE
+
+	TEMP_NAME = ""
+	TEMP_FILE = HB_FTEMPCREATEEX(@TEMP_NAME, NIL, "prn", ".prn")
+	IF TEMP_FILE == -1
+		RETURN PRINTOUT_NAME(FORM_FILE)
+	ENDIF
+	FCLOSE(TEMP_FILE)
+	RETURN TEMP_NAME
+
+	*******************************************************
+
+FUNCTION PRINTOUT_DONE		&& Support Routine
+PARAMETER PRINT_OUT , PRINT_TO
+
+	PRINT_TEXT = HB_STRTOUTF8(HB_MEMOREAD(PRINT_OUT))
+	IF PRINT_TO
+		FERASE(PRINT_OUT)
+		IF RIGHT(PRINT_TEXT, 1) == CHR(26)
+			PRINT_TEXT = LEFT(PRINT_TEXT, LEN(PRINT_TEXT) - 1)
+		ENDIF
+		SET PRINTER ON
+		?? PRINT_TEXT
+		SET PRINTER OFF
+		SET PRINTER TO		&&	The printer closed: the printout is a job of its own
+	ELSE
+		HB_MEMOWRIT(PRINT_OUT, PRINT_TEXT)
+	ENDIF
+	RETURN NIL
+
+	*******************************************************
+
 FUNCTION KEY_FILTER		&& Support Routine
 PARAMETER KEY_CODE
 
@@ -1455,6 +1488,20 @@ FUNCTION WORK_STOPPED		&& Support Routine
 		INKEY()
 	ENDIF
 	RETURN IIF(DONE_STOPPED, "Stopped by Esc after " + LTRIM(STR(DONE_COUNT)) + " records. ", "")
+
+	*******************************************************
+
+FUNCTION PACK_BEGIN		&& Support Routine
+	DONE_COUNT = 0
+	RETURN MAX(1, INT(LASTREC() / 100))
+
+	*******************************************************
+
+FUNCTION PACK_DONE		&& Support Routine
+	DONE_COUNT = DONE_COUNT + MAX(1, INT(LASTREC() / 100))
+	HB_DISPOUTAT(24, 30, PADR("Packing Deleted Records " + IIF(DONE_COUNT < LASTREC(), ;
+		STR(INT(DONE_COUNT * 100 / LASTREC()), 3) + "%", "done, the index built anew"), 50))
+	RETURN .T.
 
 	*******************************************************
 
