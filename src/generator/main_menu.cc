@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace talvenor {
 
@@ -61,6 +62,17 @@ constexpr const char* kLabel = "| {LABEL} ";
 constexpr const char* kLineClosed = "| ";
 constexpr std::size_t kLabelsPerStatement = 6;
 constexpr std::size_t kLineRoom = 77;
+
+// Every label on the line at once, whatever the programs that have them,
+// fits in the room.
+constexpr bool line_fits() {
+  const std::size_t frame = std::string_view(kLabel).size() - std::string_view("{LABEL}").size();
+  std::size_t length = 0;
+  for (const MainMenuEntry& e : kMainMenu)
+    if (e.label != nullptr) length += frame + std::string_view(e.label).size();
+  return length <= kLineRoom;
+}
+static_assert(line_fits(), "the menu's line with every label fits the screen's line");
 
 constexpr const char* kCase = "\n\t\t\tCASE {MENU_SEL} = \"{LETTER}\"{ACTION}\n";
 
