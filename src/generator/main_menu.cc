@@ -23,7 +23,6 @@ constexpr MainMenuEntry kMainMenu[] = {
     {.letter = "B", .label = "Back",   .case_place = 7,  .action = "\n\t\t\t\tDO BACK"},
     {.letter = "L", .label = "Last",   .case_place = 8,  .action = "\n\t\t\t\tDO {LAST}"},
     {.letter = "U", .label = "Util",   .case_place = 10, .action = "\n\t\t\t\tDO {P}_UTIL"},
-    {.letter = "C", .label = nullptr,  .case_place = 13, .action = "\n\t\t\t\tDO {P}_COUNT"},
     // The form shows a memo's first line only; its text is read and changed
     // in a window.
     {.letter = "M", .label = "Memo",   .case_place = 11, .action = "\n\t\t\t\tDO {P}_MEMO",

@@ -96,10 +96,6 @@ constexpr const char* kDeleteProcedure =
 // on the form and seeks it in the index; without an exact match, back to the
 // record shown before. A numeric key is read in its field's picture: the
 // engine's own width for a number (10 places) would cut a longer one short.
-// PROCEDURE <prefix>_COUNT: says how many records the table holds.
-constexpr const char* kCountProcedure =
-    "\nPROCEDURE {P}_COUNT\t\t&& Count of Records\n"
-    "\n\tDO PAUSE WITH \"Records in {DBF}: \" + LTRIM(STR(RECCOUNT()))";
 constexpr const char* kSeekProcedure =
     "\nPROCEDURE {P}_SEEK\t\t&& Index Find Routine"
     "{KEY_PAGE}"
@@ -216,8 +212,6 @@ void write_screen_and_record_procedures(const GeneratorContext& ctx) {
   write_edit_procedure(ctx);
   write_delete_procedure(ctx);
   write_seek_procedure(ctx);
-  ctx.separator();
-  ctx.print(kCountProcedure);
   write_read_procedure(ctx);
 }
 
