@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/main_menu.h"
 #include "records/ascii_case.h"
 
 namespace talvenor {
@@ -12,7 +13,8 @@ namespace talvenor {
 namespace {
 
 // PROCEDURE <prefix>_MAIN: draws the form, then shows a record and runs a menu
-// choice until Quit. With a memo window the menu has a Memo entry more.
+// choice until Quit. The menu's line, its letters and its cases are those of
+// the main menu's entries (generator/main_menu.h).
 constexpr const char* kMainProcedure =
     "\nPROCEDURE {P}_MAIN\t\t&&\t Main Body"
     "\n\t"
@@ -25,9 +27,8 @@ constexpr const char* kMainProcedure =
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
     "\n"
-    "\n\t\t{MENU_OPTION} = \"| Quit | Add | Edit | Delete | Seek | Top \""
-    "\n\t\t{MENU_OPTION} = {MENU_OPTION} + \"| Next | Back | Last | Util | {MEMO_OPTION}\""
-    "\n\t\t{MENU_SEL} = \"QAEDSTNBLU{MEMO_LETTER}{PAGE_LETTER}\""
+    "{MENU_LINE}"
+    "\n\t\t{MENU_SEL} = \"{MENU_LETTERS}\""
     "{SCREEN_WRITTEN}"
     "\n"
     "\n\t\tDO MENU_BAR WITH {MENU_OPTION} , {MENU_SEL}"
@@ -38,32 +39,6 @@ constexpr const char* kMainProcedure =
     "\n\t\tENDCASE"
     "\n\tENDDO"
     "\n\t";
-
-// The main menu's letters and what each one does, in the order of its cases.
-struct MenuCase {
-  const char* letter;
-  const char* action;
-};
-constexpr const char* kMenuCase = "\n\t\t\tCASE {MENU_SEL} = \"{LETTER}\"{ACTION}\n";
-constexpr MenuCase kMainMenuCases[] = {
-    {"Q", "\n\t\t\t\t{P}_DONE = .T.\n\t\t\t\tLOOP"},
-    {"A", "\n\t\t\t\tDO {P}_ADD"},
-    {"E", "\n\t\t\t\tDO {P}_EDIT"},
-    {"D", "\n\t\t\t\tDO {P}_DEL"},
-    {"T", "\n\t\t\t\tDO TOP"},
-    {"N", "\n\t\t\t\tDO NEXT"},
-    {"B", "\n\t\t\t\tDO BACK"},
-    {"L", "\n\t\t\t\tDO {LAST}"},
-    {"S", "\n\t\t\t\tDO {P}_SEEK"},
-    {"U", "\n\t\t\t\tDO {P}_UTIL"},
-};
-// The form shows a memo's first line only; its text is read and changed in
-// a window from the Memo case.
-constexpr MenuCase kMemoMenuCase = {"M", "\n\t\t\t\tDO {P}_MEMO"};
-// A form of two pages turns to its other page with P, a letter the menu
-// line has no room for: the form's frame names it.
-constexpr MenuCase kPageMenuCase = {
-    "P", "\n\t\t\t\t{P}_PAGE = 3 - {P}_PAGE\t&&\tThe form's other page\n\t\t\t\tDO {P}_SCRN"};
 
 // PROCEDURE <prefix>_FILE: checks the database (and memo) file, opens it and
 // its index. A missing database file may be created anew, empty; a missing
@@ -167,25 +142,14 @@ std::string type_literal(char type) {
   return "CHR(" + std::to_string(byte) + ")";
 }
 
-void write_menu_case(const GeneratorContext& ctx, const MenuCase& c) {
-  ctx.print(kMenuCase, {{"LETTER", c.letter}, Slot::text_with_slots("ACTION", c.action)});
-}
-
 }  // namespace
 
 void write_main_procedure(const GeneratorContext& ctx) {
-  const bool memo = ctx.view.memo_window();
-  const bool pages = ctx.view.form_has_two_pages();
   ctx.separator();
   ctx.print(kMainProcedure, {ctx.screen_held_line("\t\t"), ctx.screen_written_line("\t\t"),
-                             {"MEMO_OPTION", memo ? "Memo " : ""},
-                             {"MEMO_LETTER", memo ? "M" : ""},
-                             {"PAGE_LETTER", pages ? kPageMenuCase.letter : ""},
-                             {"CASES", [&ctx, memo, pages] {
-                                for (const MenuCase& c : kMainMenuCases) write_menu_case(ctx, c);
-                                if (memo) write_menu_case(ctx, kMemoMenuCase);
-                                if (pages) write_menu_case(ctx, kPageMenuCase);
-                              }}});
+                             {"MENU_LINE", [&ctx] { write_main_menu_line(ctx); }},
+                             {"MENU_LETTERS", main_menu_letters(ctx.view)},
+                             {"CASES", [&ctx] { write_main_menu_cases(ctx); }}});
 }
 
 void write_file_procedure(const GeneratorContext& ctx) {
