@@ -284,7 +284,9 @@ TEST(GoldenProgram, EveryVariableAFieldCouldHideIsKnownToTheNotes) {
               {&kHarbourDialect, "tests/golden/harbour/netio/"}};
   for (const auto& d : dirs) {
     std::set<std::string> known;
-    for (const char* const* list : {kProgramVariables, d.dialect->own_variables})
+    std::vector<const char* const*> lists = variables_of(*d.dialect);
+    lists.push_back(kProgramVariables);
+    for (const char* const* list : lists)
       for (const char* const* v = list; *v != nullptr; ++v) known.insert(*v);
     for (const GoldenCase& c : kCases) {
       const std::string text = read_bytes(source_path(std::string(d.dir) + c.database_name + ".PRG"));

@@ -41,7 +41,7 @@ TEST(ProgramVariables, ANameNoFieldHasBesideAFieldOfTheirs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
-    EXPECT_EQ(written_as(program_variable_names(harbour_own, c.fields, c.own_names),
+    EXPECT_EQ(written_as(program_variable_names({harbour_own}, c.fields, c.own_names),
                          c.variable),
               c.written);
   }

@@ -17,7 +17,7 @@ namespace {
 struct FormProcedure {
   const char* procedure;
   const char* memo_line;
-  const char* memo_window_line;
+  const char* MemoWindow::*memo_window_line;
   const char* picture_line;
   const char* plain_line;
   const char* shown_picture_line;
@@ -30,8 +30,7 @@ constexpr FormProcedure kGet = {
     "\n\tIF .NOT. {P}_AFLAG"
     "\n\t@ {ROW:2},{COL:2} GET {FIELD_REF}"
     "\n\tENDIF",
-    "\n\t@ {ROW:2},{COL:2} SAY PADR(IIF({P}_AFLAG .OR. LEN({FIELD_REF}) = 0, \"(memo empty)\", "
-    "IIF(MEMO_BINARY({FIELD_REF}), \"(binary data)\", MEMOLINE({FIELD_REF}, 20, 1))), 20)",
+    &MemoWindow::get_line,
     "\n\t@ {ROW:2},{COL:2} GET {VAR}\tPICTURE \"{PICTURE}\"{VALID}",
     "\n\t@ {ROW:2},{COL:2} GET {VAR}{VALID}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
@@ -41,7 +40,7 @@ constexpr FormProcedure kSay = {
     "\nPROCEDURE {P}_SAY\t\t&& Variables to Screen\n"
     "{LINES}",
     "\n*\t@ {ROW:2},{COL:2} SAY {FIELD_REF}",
-    "\n*\t@ {ROW:2},{COL:2} SAY {FIELD_REF}",
+    &MemoWindow::say_line,
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}",
     "\n\t@ {ROW:2},{COL:2} SAY {VAR}\tPICTURE \"{PICTURE}\"",
@@ -84,23 +83,6 @@ constexpr const char* kVoutProcedure =
 constexpr const char* kReplaceInColumns = "REPLACE {N}->{FIELD:-12}WITH {WRITE}";
 constexpr const char* kReplaceByPosition = "{STORE}";
 
-// PROCEDURE <prefix>_MEMO (with a memo window): locks the current record
-// and shows each memo field in a window; only a text the user changed is
-// written back.
-constexpr const char* kMemoProcedure =
-    "\nPROCEDURE {P}_MEMO\t\t&& Memo Fields in a Window\n"
-    "{RECORD_OR_RETURN}"
-    "{LOCK_OR_RETURN}"
-    "{MEMOS}"
-    "\n\tDO {P}_SCRN"
-    "{UNLOCK}";
-constexpr const char* kMemoWindow =
-    "\n\t{MEMO_TEXT} = {FIELD_REF}"
-    "\n\tDO MEMO_WINDOW WITH \"{FIELD}\", {MEMO_TEXT}"
-    "\n\tIF .NOT. ({MEMO_TEXT} == {FIELD_REF})"
-    "\n\t\t{STORE}{COMMIT}"
-    "\n\tENDIF";
-
 // The lines of one procedure: `line(i)` gives field i's text, nullptr for none.
 template <typename LineOf>
 Slot each_field(const GeneratorContext& ctx, LineOf line) {
@@ -112,7 +94,10 @@ Slot each_field(const GeneratorContext& ctx, LineOf line) {
 
 // The line of field i in _GET or _SAY.
 const char* form_line(const GeneratorContext& ctx, const FormProcedure& p, int i) {
-  if (ctx.type(i).memo) return ctx.view.memo_window() ? p.memo_window_line : p.memo_line;
+  if (ctx.type(i).memo) {
+    const MemoWindow* window = ctx.view.memo_window();
+    return window != nullptr ? window->*p.memo_window_line : p.memo_line;
+  }
   const bool picture = ctx.type(i).picture != nullptr;
   switch (ctx.view.access(i)) {
     case FieldAccess::kUnread: return kUnreadLine;
@@ -175,14 +160,14 @@ void write_vout_procedure(const GeneratorContext& ctx) {
                               }}});
 }
 
-void write_memo_procedure(const GeneratorContext& ctx) {
+void write_memo_procedure(const GeneratorContext& ctx, const MemoWindow& window) {
   ctx.separator();
-  ctx.print(kMemoProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
+  ctx.print(window.procedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
                              {"NO_RECORD", "No Record to Edit"},
-                             {"MEMOS", [&ctx] {
+                             {"MEMOS", [&ctx, &window] {
                                 for (int i = 1; i <= ctx.field_count(); ++i)
                                   if (ctx.type(i).memo)
-                                    ctx.print(kMemoWindow, {ctx.commit_line("\t\t"),
+                                    ctx.print(window.field_window, {ctx.commit_line("\t\t"),
                                                             Slot::text_with_slots("VALUE", "{MEMO_TEXT}")},
                                               ctx.field_slots(i));
                               }}});
@@ -194,7 +179,7 @@ void write_field_transfer_procedures(const GeneratorContext& ctx) {
   write_blank_procedure(ctx);
   write_vin_procedure(ctx);
   write_vout_procedure(ctx);
-  if (ctx.view.memo_window()) write_memo_procedure(ctx);
+  if (const MemoWindow* window = ctx.view.memo_window()) write_memo_procedure(ctx, *window);
 }
 
 }  // namespace talvenor

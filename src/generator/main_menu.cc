@@ -26,7 +26,7 @@ constexpr MainMenuEntry kMainMenu[] = {
     // The form shows a memo's first line only; its text is read and changed
     // in a window.
     {.letter = "M", .label = "Memo",   .case_place = 11, .action = "\n\t\t\t\tDO {P}_MEMO",
-     .only_if = &ProgramView::memo_window},
+     .only_if = &ProgramView::has_memo_window},
     // A form of two pages turns to its other page: the line has no room for
     // it, and the form's frame names it.
     {.letter = "P", .label = nullptr,  .case_place = 12,

@@ -9,7 +9,7 @@ namespace talvenor {
 namespace {
 
 // The program sets the century on: dates take ten places, date and time
-// (HB_TTOC's MM/DD/YYYY HH:MM:SS.FFF) 23.
+// (as its type's row prints it: MM/DD/YYYY HH:MM:SS.FFF) 23.
 constexpr int kDateWidth = 10;
 constexpr int kDateTimeWidth = 23;
 constexpr int kLogicalWidth = 3;  // .T. as dBASE shows it
@@ -70,7 +70,7 @@ std::optional<PrintedField> printed_field(const ProgramView& view, int i) {
       p.text = "IIF(" + name + ", \".T.\", \".F.\")";
       return p;
     case FieldPrint::kDateTime:
-      p.value = "HB_TTOC(" + name + ")";
+      p.value = type.printed != nullptr ? filled_slots(type.printed, Slots({{"VALUE", name}})) : name;
       p.width = kDateTimeWidth;
       p.text = p.value;
       return p;

@@ -30,14 +30,14 @@ constexpr FieldType kDbaseOtherType =
 // blocks of binary fields: those are shown but never written, or not even
 // read. An integer holds 32 bits.
 constexpr FieldType kHarbourTypes[] = {
-  // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index  print      total
+  // letter name      declaration blank     picture  valid                                                                    read                              write          past  access   memo   dec    index  print      total  printed
   {'I', "integer",    "NIL", "{FIELD_REF}", nullptr, " VALID FITS({VAR} >= -2147483648 .AND. {VAR} <= 2147483647, \"{FIELD}\")", nullptr,                   nullptr,       true, kEdited, false, false, true, kInteger, true},
   {'B', "double",     "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDouble, true},
-  {'T', "datetime",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDateTime, false},
+  {'T', "datetime",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kEdited, false, false, true, kDateTime, false, "HB_TTOC({VALUE})"},
   {'V', "varchar",    "NIL", "SPACE({LENGTH})", nullptr, nullptr,                                                               "PADR({FIELD_REF}, {LENGTH})",     "RTRIM({VAR})", false, kEdited, false, false, true, kNone, false},
   {'Y', "currency",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, true},
-  {'@', "timestamp",  "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
-  {'=', "modified",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false},
+  {'@', "timestamp",  "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false, "HB_TTOC({VALUE})"},
+  {'=', "modified",   "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                  nullptr,                          nullptr,       true, kShown,  false, false, true, kDateTime, false, "HB_TTOC({VALUE})"},
   {'^', "row version", "NIL", "{FIELD_REF}", nullptr, nullptr,                                                                 nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
   {'+', "autoincrement", "NIL", "{FIELD_REF}", nullptr, nullptr,                                                               nullptr,                          nullptr,       true, kShown,  false, false, true, kInteger, false},
   {'Q', "varbinary",  nullptr, nullptr,      nullptr, nullptr,                                                                  nullptr,                          nullptr,       false, kUnread, false, false, false, kNone, false},
@@ -100,54 +100,6 @@ constexpr const char* kErrorStopFunction =
     "\n\tERRORLEVEL(1)"
     "\n\tQUIT"
     "\n\tRETURN .F.";
-// Where a printout goes: the pipe to lpr when it is on PATH; else the file
-// named after the form, with the extension PRN in the form's case.
-constexpr const char* kPrinterThereFunction =
-    "\nFUNCTION PRINTER_THERE\t\t&& Support Routine"
-    "\n\t{PATH_LIST} = HB_ATOKENS(GETENV(\"PATH\"), \":\")"
-    "\n\tFOR {PATH_AT} = 1 TO LEN({PATH_LIST})"
-    "\n\t\tIF .NOT. EMPTY({PATH_LIST}[{PATH_AT}]) .AND. FILE({PATH_LIST}[{PATH_AT}] + \"/lpr\")"
-    "\n\t\t\tRETURN .T."
-    "\n\t\tENDIF"
-    "\n\tNEXT"
-    "\n\tRETURN .F.";
-constexpr const char* kPrintoutNameFunction =
-    "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
-    "\nPARAMETER {FORM_FILE}\n"
-    "\n\tRETURN LEFT({FORM_FILE}, LEN({FORM_FILE}) - 3) + IIF(ISLOWER(RIGHT({FORM_FILE}, 1)), \"prn\", \"PRN\")";
-// A printout for the printer goes into a file of its own in the temporary
-// folder first, so that two users printing at once never share one; where
-// none can be made there, into NAME.PRN.
-constexpr const char* kPrintoutTempFunction =
-    "\nFUNCTION PRINTOUT_TEMP\t\t&& Support Routine"
-    "\nPARAMETER {FORM_FILE}\n"
-    "\n\t{TEMP_NAME} = \"\""
-    "\n\t{TEMP_FILE} = HB_FTEMPCREATEEX(@{TEMP_NAME}, NIL, \"prn\", \".prn\")"
-    "\n\tIF {TEMP_FILE} == -1"
-    "\n\t\tRETURN PRINTOUT_NAME({FORM_FILE})"
-    "\n\tENDIF"
-    "\n\tFCLOSE({TEMP_FILE})"
-    "\n\tRETURN {TEMP_NAME}";
-// A printout is in the table's code page as the engine prints it; it is
-// turned into UTF-8, as today's systems read text. For the printer it goes
-// as one job, its end-of-file mark left off, and its file is erased.
-constexpr const char* kPrintoutDoneFunction =
-    "\nFUNCTION PRINTOUT_DONE\t\t&& Support Routine"
-    "\nPARAMETER {PRINT_OUT} , {PRINT_TO}\n"
-    "\n\t{PRINT_TEXT} = HB_STRTOUTF8(HB_MEMOREAD({PRINT_OUT}))"
-    "\n\tIF {PRINT_TO}"
-    "\n\t\tFERASE({PRINT_OUT})"
-    "\n\t\tIF RIGHT({PRINT_TEXT}, 1) == CHR(26)"
-    "\n\t\t\t{PRINT_TEXT} = LEFT({PRINT_TEXT}, LEN({PRINT_TEXT}) - 1)"
-    "\n\t\tENDIF"
-    "\n\t\tSET PRINTER ON"
-    "\n\t\t?? {PRINT_TEXT}"
-    "\n\t\tSET PRINTER OFF"
-    "\n\t\tSET PRINTER TO\t\t&&\tThe printer closed: the printout is a job of its own"
-    "\n\tELSE"
-    "\n\t\tHB_MEMOWRIT({PRINT_OUT}, {PRINT_TEXT})"
-    "\n\tENDIF"
-    "\n\tRETURN NIL";
 // Every key the program reads passes here first: a character typed that the
 // table's code page has no byte for (a Unicode key with no character in the
 // code page) is not taken, in a field of the form as in the memo window, and
@@ -286,14 +238,14 @@ constexpr const char* kHeaderCreateProcedure =
     "\n\tHB_VFWRITE({NEW_FILE}, HB_HEXTOSTR({NEW_HEADER}) + CHR(26))"
     "\n\tHB_VFCLOSE({NEW_FILE})";
 
-// The variables that Harbour's support routines, its memo window and its
-// "Create New Database Shell" read.
+// The variables that Harbour's support routines and its "Create New
+// Database Shell" read (its printing and its memo window name their own).
 constexpr const char* kHarbourVariables[] = {
-    "DEFAULT_ERRORS", "ERR",      "ERR_TEXT",  "FITS_OK",   "FITS_NAME", "OPEN_FILE",
-    "OPEN_ERR",       "PATH_LIST", "PATH_AT",  "FORM_FILE", "PRINT_FILE", "PRINT_JOB", "TEMP_NAME", "TEMP_FILE", "PRINT_OUT", "PRINT_TO", "PRINT_TEXT", "MEMO_NAME",
-    "MEMO_TEXT",      "MEMO_OLD", "MEMO_NEW",  "NEW_HEADER", "NEW_FILE",  "KEY_CODE",
-    "KEY_LINE",       "MEMO_BYTE", "LBL_DATA", "LBL_LINE", "NETIO_PASS", "NETIO_KEY", "NETIO_SOCKET", "NETIO_REACHED",
-    "NEW_RECORD",     "TABLE_BYTE",     "VERSION_FILE", "WORK_OF", "WORK_WHAT", "UT_SAID", "DONE_COUNT", "DONE_OF", "DONE_STOPPED", "VERSION_OLD", "VERSION_NOW", "VERSION_AT", nullptr};
+    "DEFAULT_ERRORS", "ERR",          "ERR_TEXT",      "FITS_OK",      "FITS_NAME",  "OPEN_FILE",
+    "OPEN_ERR",       "NEW_HEADER",   "NEW_FILE",      "KEY_CODE",     "KEY_LINE",   "NETIO_PASS",
+    "NETIO_KEY",      "NETIO_SOCKET", "NETIO_REACHED", "NEW_RECORD",   "TABLE_BYTE", "VERSION_FILE",
+    "WORK_OF",        "WORK_WHAT",    "UT_SAID",       "DONE_COUNT",   "DONE_OF",    "DONE_STOPPED",
+    "VERSION_OLD",    "VERSION_NOW",  "VERSION_AT",    nullptr};
 constexpr const char* kNoVariables[] = {nullptr};
 
 // The shared program's routines in dBASE III Plus, which has no function of
@@ -475,7 +427,7 @@ constexpr Dialect kDbaseDialect = {
     .run_command =
     "\n\t\t\t! &{M_COMMAND}"
     "\n\t\tDO PAUSE WITH \"Press Return to Continue \"",
-    .prints_into_a_file_without_a_printer = false,
+    .printing = &kPrintingToPrinter,
     .no_record_test = "EOF() .OR. DELETED()",
     .stored_field = "\n{COMMENT}\t{REPLACE}",
     .new_record_parameter = "",
@@ -500,7 +452,7 @@ constexpr Dialect kDbaseDialect = {
     .point_without_decimals = true,
     .numeric_picture_functions = "@B",
     .numeric_valid = "",
-    .memo_window = false,
+    .memo_window = nullptr,
     .own_types = nullptr,
     .own_type_count = 0,
     .other_type = &kDbaseOtherType,
@@ -685,7 +637,7 @@ constexpr Dialect kHarbourDialect = {
     .run_command =
     "\n\t\t\tHB_SETENV(\"DOS_COMMAND\", TRIM({M_COMMAND}))"
     "\n\t\t\tRUN ('echo; sh -c \"$DOS_COMMAND\"; printf \"\\nPress Return to Continue \"; read DOS_KEY')",
-    .prints_into_a_file_without_a_printer = true,
+    .printing = &kPrintingToPrinterOrFile,
     .no_record_test = "EOF() .OR. DELETED() .OR. RECNO() > LASTREC()",
     .stored_field =
     "\n{COMMENT}\tIF {NEW_RECORD} == .T. .OR. .NOT. ({VAR} == {READ})"
@@ -719,7 +671,7 @@ constexpr Dialect kHarbourDialect = {
     .point_without_decimals = false,
     .numeric_picture_functions = "",
     .numeric_valid = " VALID FITS(.NOT. \"*\" $ STR({VAR}, {LENGTH}, {DECIMALS}), \"{FIELD}\")",
-    .memo_window = true,
+    .memo_window = &kMemoWindow,
     .own_types = kHarbourTypes,
     .own_type_count = sizeof kHarbourTypes / sizeof kHarbourTypes[0],
     .other_type = &kHarbourOtherType,
@@ -740,6 +692,12 @@ constexpr Dialect kHarbourDialect = {
     .screen_held = "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
     .screen_written = "DISPEND()",
 };
+
+std::vector<const char* const*> variables_of(const Dialect& d) {
+  std::vector<const char* const*> lists = {d.own_variables, d.printing->variables};
+  if (d.memo_window != nullptr) lists.push_back(d.memo_window->variables);
+  return lists;
+}
 
 bool engine_knows_type(const Dialect& d, char letter) {
   return letter != '\0' && std::strchr(d.known_type_letters, letter) != nullptr;

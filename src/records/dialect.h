@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "records/field_types.h"
+#include "records/memo_window.h"
+#include "records/print_procedures.h"
 #include "records/sharing.h"
 #include "records/table_version.h"
 
@@ -72,9 +75,8 @@ struct Dialect {
   // The Dos service's run of the command typed ({M_COMMAND}), and the wait
   // that keeps its output on the screen until a key.
   const char* run_command;
-  // Report and Label print into a file beside the table (NAME.PRN) when no
-  // printer is there, and say where they printed.
-  bool prints_into_a_file_without_a_printer;
+  // How Report and Label print (records/print_procedures.h).
+  const Printing* printing;
   // The test that there is no record to edit or delete where the form stands.
   const char* no_record_test;
   // A line of _VOUT: {REPLACE} stores a field's variable ({VAR}, as {WRITE}
@@ -140,10 +142,10 @@ struct Dialect {
   const char* numeric_picture_functions;
   const char* numeric_valid;
 
-  // Memo fields: false, the form GETs them through the database; true, the
-  // form shows a memo's first line and the Memo menu entry edits it in a
-  // window.
-  bool memo_window;
+  // Memo fields: nullptr, the form GETs them through the database; else the
+  // form shows a memo's first line and the Memo menu entry edits it in this
+  // window (records/memo_window.h).
+  const MemoWindow* memo_window;
 
   // The type letters the dialect has rows of its own for (before the shared
   // ones of records/field_types.cc), and the row of a letter that neither has.
@@ -208,6 +210,10 @@ inline const Dialect::Files& files_for(const Dialect& d, TableFormat format) {
 inline const char* opened_with(const Dialect& d, TableFamily family) {
   return d.opens[static_cast<int>(family)];
 }
+
+// The lists of the variables that the routines of `d` read by their bare
+// names: its own, its printing's, its memo window's.
+std::vector<const char* const*> variables_of(const Dialect& d);
 
 // What a field of type `letter` is to a program of dialect `d`.
 const FieldType& field_type(const Dialect& d, char letter);

@@ -13,7 +13,7 @@ enum class FieldPrint {
   kLogical,
   kInteger,    // a binary integer of the field's length in bytes, over 10^decimals
   kDouble,     // a binary floating-point number
-  kDateTime,   // no column picture shows the date and the time: HB_TTOC does
+  kDateTime,   // a date and a time, as the type's row prints it (FieldType::printed)
 };
 
 // What the program may do with a field's value.
@@ -47,6 +47,9 @@ struct FieldType {
   bool index_key;              // may be the key of the index
   FieldPrint print;            // how the report and label forms print it
   bool totalled;               // a number the report totals
+  // What the forms print of it ({VALUE} the field), where a column's
+  // picture cannot show it; nullptr: the field itself.
+  const char* printed = nullptr;
 };
 
 // The row of `letter` that every dialect shares, nullptr when there is none.

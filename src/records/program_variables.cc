@@ -22,7 +22,7 @@ std::string significant(std::string_view name) {
 
 }  // namespace
 
-std::vector<ProgramVariable> program_variable_names(const char* const* dialect_variables,
+std::vector<ProgramVariable> program_variable_names(const std::vector<const char* const*>& dialect_variables,
                                                     const FieldTable& fields,
                                                     const std::vector<std::string>& other_names) {
   std::set<std::string> field_names;
@@ -30,7 +30,9 @@ std::vector<ProgramVariable> program_variable_names(const char* const* dialect_v
   std::set<std::string> taken(field_names);
   for (const std::string& name : other_names) taken.insert(significant(name));
   std::vector<ProgramVariable> out;
-  for (const char* const* list : {kProgramVariables, dialect_variables})
+  std::vector<const char* const*> lists = {kProgramVariables};
+  lists.insert(lists.end(), dialect_variables.begin(), dialect_variables.end());
+  for (const char* const* list : lists)
     for (const char* const* v = list; *v != nullptr; ++v) {
       out.push_back({*v, *v});
       taken.insert(significant(*v));

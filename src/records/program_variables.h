@@ -21,12 +21,13 @@ struct ProgramVariable {
   std::string written;   // in the program: OK, or OK_1 beside a field OK
 };
 
-// The variables of kProgramVariables and `dialect_variables`, each by its
+// The variables of kProgramVariables and of each of `dialect_variables`
+// (the dialect's routines', its printing's, its memo window's), each by its
 // own name, or, where a field of the table has that name, by a name that no
 // field, no other variable and none of `other_names` (the fields' variables,
 // the flags) has. Names are compared by their first ten letters, all that
 // dBASE III Plus reads of one.
-std::vector<ProgramVariable> program_variable_names(const char* const* dialect_variables,
+std::vector<ProgramVariable> program_variable_names(const std::vector<const char* const*>& dialect_variables,
                                                     const FieldTable& fields,
                                                     const std::vector<std::string>& other_names);
 

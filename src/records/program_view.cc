@@ -189,7 +189,7 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   if (view.form_has_two_pages()) view.flag_names.push_back(view.prefix + "_PAGE");
   std::vector<std::string> own_names = view.memvar_names;
   own_names.insert(own_names.end(), view.flag_names.begin(), view.flag_names.end());
-  view.variables = program_variable_names(dialect.own_variables, view.fields, own_names);
+  view.variables = program_variable_names(variables_of(dialect), view.fields, own_names);
   const Dialect::Files& files = files_for(dialect, view.format);
   view.index_extension = files.index_extension;
   view.memo_extension = files.memo_extension;

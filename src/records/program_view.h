@@ -127,8 +127,12 @@ struct ProgramView {
   bool transferred(int i) const {
     return !type(i).memo && access(i) == FieldAccess::kEdited && !unnamed_in_transfers_at(i);
   }
-  // The memo fields are shown in a window from the Memo menu entry.
-  bool memo_window() const { return dialect->memo_window && memo_field_count != 0; }
+  // The window the memo fields are shown in from the Memo menu entry;
+  // nullptr where there is none, or no memo field.
+  const MemoWindow* memo_window() const {
+    return memo_field_count != 0 ? dialect->memo_window : nullptr;
+  }
+  bool has_memo_window() const { return memo_window() != nullptr; }
   // The record length the header states, and the one the engine works out
   // from the fields' types where it lays records out itself (the same when
   // it does not); where they differ, the program does not touch the table.
