@@ -112,7 +112,7 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
     } else if (c == kVersion) {
       version = true;
     } else if (c == kHarbour) {
-      result.target.dialect = &kHarbourDialect;
+      result.target.dialect = dialect_asked_for("harbour");
     } else if (c == kCodePage) {
       result.target.code_page = find_code_page(optarg);
       if (!result.target.code_page || result.target.code_page->harbour_module == nullptr) {
@@ -140,8 +140,8 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
                          ": not a server's address (host or host:port, such as 192.168.1.10:2941)";
         return result;
       }
-      // Only Harbour's programs reach a NETIO server.
-      result.target.dialect = &kHarbourDialect;
+      // A program that reaches a NETIO server is written in a dialect that can.
+      if (result.target.dialect->netio == nullptr) result.target.dialect = dialect_with_netio();
       result.target.shared = true;
     } else if (c == ':') {
       result.action = CommandLine::Action::Misused;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "generator/slot_text.h"
 #include "records/ascii_case.h"
 #include "records/field_names.h"
 #include "records/program_variables.h"
@@ -143,15 +144,15 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                     " index holds keys of at most " + std::to_string(longest_key) + ": " +
                     program_file + " stops where it builds its index");
 
-  // A program that reaches its table through a NETIO server is built with
-  // Harbour's hbnetio library, and finds there what Talvenor read here.
-  if (view.netio)
-    notes.push_back("talvenor: " + program_file + " finds " + database_file +
-                    " on the NETIO server " + view.netio->host + ":" +
-                    std::to_string(view.netio->port) + ": build it with hbmk2 " + program_file +
-                    " hbnetio.hbc, and keep the table and its memo file in the server's folder;"
-                    " it connects with the server's password (hbnetio -pass=...), asked for at"
-                    " start or taken from TALVENOR_NETIO_PASSWORD");
+  // How a program that reaches its table elsewhere is built and run.
+  if (*view.location->build_note != '\0') {
+    const std::string where =
+        view.netio ? view.netio->host + ":" + std::to_string(view.netio->port) : std::string();
+    notes.push_back("talvenor: " + filled_slots(view.location->build_note,
+                                                Slots({{"PRG", program_file},
+                                                       {"DBF", database_file},
+                                                       {"NETIO", where}})));
+  }
 
   // A table whose records the engine lays out otherwise than its header
   // says: each field it reads as another length than its descriptor's.

@@ -405,6 +405,13 @@ constexpr TableLocation kHarbourNetio = {
     "\n\t\tEND_AT_ONCE(1)"
     "\n\tENDIF",
     .routines = kNetioRoutines,
+    // Such a program is built with Harbour's hbnetio library, and finds on
+    // the server what Talvenor read here.
+    .build_note =
+    "{PRG} finds {DBF} on the NETIO server {NETIO}: build it with hbmk2 {PRG} hbnetio.hbc,"
+    " and keep the table and its memo file in the server's folder; it connects with the"
+    " server's password (hbnetio -pass=...), asked for at start or taken from"
+    " TALVENOR_NETIO_PASSWORD",
 };
 
 }  // namespace
@@ -692,6 +699,24 @@ constexpr Dialect kHarbourDialect = {
     .screen_held = "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
     .screen_written = "DISPEND()",
 };
+
+const DialectChoice kDialectChoices[] = {
+    {"", &kDbaseDialect},
+    {"harbour", &kHarbourDialect},
+    {nullptr, nullptr},
+};
+
+const Dialect* dialect_asked_for(std::string_view option) {
+  for (const DialectChoice* c = kDialectChoices; c->option != nullptr; ++c)
+    if (option == c->option) return c->dialect;
+  return nullptr;
+}
+
+const Dialect* dialect_with_netio() {
+  for (const DialectChoice* c = kDialectChoices; c->option != nullptr; ++c)
+    if (c->dialect->netio != nullptr) return c->dialect;
+  return nullptr;
+}
 
 std::vector<const char* const*> variables_of(const Dialect& d) {
   std::vector<const char* const*> lists = {d.own_variables, d.printing->variables};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "records/field_types.h"
@@ -203,6 +204,19 @@ struct Dialect {
 
 extern const Dialect kDbaseDialect;
 extern const Dialect kHarbourDialect;
+
+// The dialects a program can be written in, each with the command-line
+// option that asks for it; the first is written when none is asked for.
+struct DialectChoice {
+  const char* option;  // "harbour" for --harbour; "" for the first
+  const Dialect* dialect;
+};
+extern const DialectChoice kDialectChoices[];  // ends at {nullptr, nullptr}
+
+// The dialect that `--OPTION` asks for; nullptr for none.
+const Dialect* dialect_asked_for(std::string_view option);
+// The first dialect whose programs can reach a table on a NETIO server.
+const Dialect* dialect_with_netio();
 
 inline const Dialect::Files& files_for(const Dialect& d, TableFormat format) {
   return d.files[static_cast<int>(format)];

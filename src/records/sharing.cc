@@ -162,6 +162,7 @@ constexpr TableLocation kTableOnDisk = {
     .connect = "",
     .server_check = "",
     .routines = kNoRoutines,
+    .build_note = "",
 };
 
 }  // namespace talvenor

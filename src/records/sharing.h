@@ -70,6 +70,9 @@ struct TableLocation {
   const char* server_check;
   // Support routines of its own; nullptr ends the list.
   const char* const* routines;
+  // The note on how to build and run such a program ({PRG} the program
+  // file, {DBF} the table's, {NETIO} host:port); "": none.
+  const char* build_note;
 };
 
 extern const TableLocation kTableOnDisk;
