@@ -128,9 +128,9 @@ Slot GeneratorContext::screen_written_line(std::string_view indent) const {
 }
 
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
-    : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {}
-
-const Slot* FieldSlots::find_more(std::string_view name) const { return ctx_->field_slot(i_, name); }
+    : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {
+  for (signed char& at : at_) at = -1;
+}
 
 namespace {
 
@@ -157,14 +157,12 @@ constexpr FieldSlotName kFieldSlotNames[] = {
     {"POSITION", FieldSlot::kPosition},   {"FIELD_REF", FieldSlot::kFieldRef},
     {"STORE", FieldSlot::kStore},
 };
-static_assert(sizeof kFieldSlotNames / sizeof kFieldSlotNames[0] ==
-                  GeneratorContext::kFieldSlotCount,
-              "one name for each field slot");
+constexpr std::size_t kFieldSlotCount = sizeof kFieldSlotNames / sizeof kFieldSlotNames[0];
 
 // The place of `name` in that table, -1 when it names no field slot.
 int field_slot_index(std::string_view name) {
-  for (std::size_t which = 0; which < GeneratorContext::kFieldSlotCount; ++which)
-    if (kFieldSlotNames[which].name == name) return static_cast<int>(which);
+  for (std::size_t which = 0; which < kFieldSlotCount; ++which)
+    if (same_slot_name(kFieldSlotNames[which].name, name)) return static_cast<int>(which);
   return -1;
 }
 
@@ -206,29 +204,28 @@ Slot GeneratorContext::make_field_slot(int i, int which) const {
   return Slot::text_with_slots(name, text != nullptr ? text : "");
 }
 
-const Slot* GeneratorContext::field_slot(int i, std::string_view name) const {
+bool GeneratorContext::lacks_field_slot(int i, int which) const {
+  const FieldSlot slot = kFieldSlotNames[which].slot;
+  return (slot == FieldSlot::kDeclaration && declaration(i) == nullptr) ||
+         (slot == FieldSlot::kBlank && blank(i) == nullptr) ||
+         (slot == FieldSlot::kPicture && type(i).picture == nullptr);
+}
+
+const Slot* FieldSlots::find_more(std::string_view name) const {
+  static_assert(kFieldSlotCount == kCount, "room for each field slot");
   const int which = field_slot_index(name);
   if (which < 0) return nullptr;
-  const std::size_t places = static_cast<std::size_t>(field_count() + 1) * kFieldSlotCount;
-  if (field_slot_at_.empty()) {
-    field_slot_at_.assign(places, -1);
-    field_slots_made_.reserve(places);
-  }
-  short& at = field_slot_at_[static_cast<std::size_t>(i * kFieldSlotCount + which)];
+  signed char& at = at_[which];
   if (at == -1) {
-    // A type without that text has no such slot: naming it is a fault.
-    const FieldSlot slot = kFieldSlotNames[which].slot;
-    const bool absent = (slot == FieldSlot::kDeclaration && declaration(i) == nullptr) ||
-                        (slot == FieldSlot::kBlank && blank(i) == nullptr) ||
-                        (slot == FieldSlot::kPicture && type(i).picture == nullptr);
-    if (absent) {
+    if (ctx_->lacks_field_slot(i_, which)) {
       at = -2;
     } else {
-      at = static_cast<short>(field_slots_made_.size());
-      field_slots_made_.push_back(make_field_slot(i, which));
+      if (made_.empty()) made_.reserve(kCount);
+      at = static_cast<signed char>(made_.size());
+      made_.push_back(ctx_->make_field_slot(i_, which));
     }
   }
-  return at < 0 ? nullptr : &field_slots_made_[static_cast<std::size_t>(at)];
+  return at < 0 ? nullptr : &made_[static_cast<std::size_t>(at)];
 }
 
 }  // namespace talvenor

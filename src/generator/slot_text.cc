@@ -4,7 +4,7 @@ namespace talvenor {
 
 const Slot* Slots::find(std::string_view name) const {
   for (const Slot& s : slots_)
-    if (s.name() == name) return &s;
+    if (same_slot_name(s.name(), name)) return &s;
   if (const Slot* more = find_more(name)) return more;
   return outer_ ? outer_->find(name) : nullptr;
 }

@@ -58,6 +58,12 @@ class Slot {
   std::function<void()> write_;
 };
 
+// Two slot names are the same: most names are told apart by their length or
+// their first letter, without a call to compare the rest.
+inline bool same_slot_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 // The slots that one piece of text is filled from: its own, those a derived
 // class works out when they are asked for, then those of an outer set (the
 // program's names, say).
@@ -96,7 +102,7 @@ class CallSlots : public Slots {
  protected:
   const Slot* find_more(std::string_view name) const override {
     for (const Slot& s : list_)
-      if (s.name() == name) return &s;
+      if (same_slot_name(s.name(), name)) return &s;
     return nullptr;
   }
 
