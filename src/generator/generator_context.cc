@@ -1,5 +1,8 @@
 #include "generator/generator_context.h"
 
+#include <array>
+#include <new>
+
 #include "generator/form_layout.h"
 #include "records/field_names.h"
 
@@ -128,8 +131,11 @@ Slot GeneratorContext::screen_written_line(std::string_view indent) const {
 }
 
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
-    : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {
-  for (signed char& at : at_) at = -1;
+    : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {}
+
+FieldSlots::~FieldSlots() {
+  for (std::size_t which = 0; which < kCount; ++which)
+    if (made_ & (1u << which)) room_[which].slot.~Slot();
 }
 
 namespace {
@@ -159,10 +165,32 @@ constexpr FieldSlotName kFieldSlotNames[] = {
 };
 constexpr std::size_t kFieldSlotCount = sizeof kFieldSlotNames / sizeof kFieldSlotNames[0];
 
+// The places in that table of the names that begin with each letter, -1
+// after the last: every lookup of a slot in a field's text asks here first.
+constexpr int kMostOfOneLetter = 3;
+using FirstLetterPlaces = std::array<std::array<signed char, kMostOfOneLetter + 1>, 26>;
+constexpr FirstLetterPlaces kPlacesByFirstLetter = [] {
+  FirstLetterPlaces places{};
+  for (auto& letter : places)
+    for (signed char& place : letter) place = -1;
+  for (std::size_t which = 0; which < kFieldSlotCount; ++which) {
+    auto& letter = places[static_cast<std::size_t>(kFieldSlotNames[which].name[0] - 'A')];
+    std::size_t free = 0;
+    while (letter[free] >= 0) ++free;
+    // Past the room for one letter: a compile-time error, as a throw here is.
+    if (free == kMostOfOneLetter) throw "more field slots begin with one letter than there is room for";
+    letter[free] = static_cast<signed char>(which);
+  }
+  return places;
+}();
+
 // The place of `name` in that table, -1 when it names no field slot.
 int field_slot_index(std::string_view name) {
-  for (std::size_t which = 0; which < kFieldSlotCount; ++which)
-    if (same_slot_name(kFieldSlotNames[which].name, name)) return static_cast<int>(which);
+  if (name.empty() || name[0] < 'A' || name[0] > 'Z') return -1;
+  for (signed char which : kPlacesByFirstLetter[static_cast<std::size_t>(name[0] - 'A')]) {
+    if (which < 0) break;
+    if (kFieldSlotNames[static_cast<std::size_t>(which)].name == name) return which;
+  }
   return -1;
 }
 
@@ -215,17 +243,18 @@ const Slot* FieldSlots::find_more(std::string_view name) const {
   static_assert(kFieldSlotCount == kCount, "room for each field slot");
   const int which = field_slot_index(name);
   if (which < 0) return nullptr;
-  signed char& at = at_[which];
-  if (at == -1) {
+  const std::uint32_t bit = 1u << which;
+  if (absent_ & bit) return nullptr;
+  Slot* slot = &room_[which].slot;
+  if (!(made_ & bit)) {
     if (ctx_->lacks_field_slot(i_, which)) {
-      at = -2;
-    } else {
-      if (made_.empty()) made_.reserve(kCount);
-      at = static_cast<signed char>(made_.size());
-      made_.push_back(ctx_->make_field_slot(i_, which));
+      absent_ |= bit;
+      return nullptr;
     }
+    new (slot) Slot(ctx_->make_field_slot(i_, which));
+    made_ |= bit;
   }
-  return at < 0 ? nullptr : &made_[static_cast<std::size_t>(at)];
+  return slot;
 }
 
 }  // namespace talvenor

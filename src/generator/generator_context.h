@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 #include <string>
@@ -20,19 +21,31 @@ class GeneratorContext;
 class FieldSlots : public Slots {
  public:
   FieldSlots(const GeneratorContext& ctx, int field_number);
+  FieldSlots(const FieldSlots&) = delete;
+  FieldSlots& operator=(const FieldSlots&) = delete;
+  ~FieldSlots() override;
 
  protected:
   const Slot* find_more(std::string_view name) const override;
 
  private:
   static constexpr std::size_t kCount = 21;  // the field slots there are
+  // Room for one slot, made in it only when a text names it: a set is made
+  // for each print, and room made ready for all of them would cost more
+  // than the few it fills.
+  union Room {
+    Room() {}
+    ~Room() {}
+    Slot slot;
+  };
   const GeneratorContext* ctx_;
   int i_;
-  // The slots made so far, room for all taken at the first, so that none
-  // moves, and where each one is (-1: not made yet, -2: the field's type
-  // has no text for it).
-  mutable std::vector<Slot> made_;
-  mutable signed char at_[kCount];
+  // Each slot once made, in its place (in the set itself: a print takes no
+  // memory from the heap for them); bit `which` of made_ says it is there,
+  // of absent_ that the field's type has no text for it.
+  mutable Room room_[kCount];
+  mutable std::uint32_t made_ = 0;
+  mutable std::uint32_t absent_ = 0;
 };
 
 // Everything the section writers work from: the table as the program sees

@@ -74,7 +74,10 @@ class Slots {
   explicit Slots(const Slots* outer) : outer_(outer) {}
   virtual ~Slots() = default;
 
-  void add(Slot slot) { slots_.push_back(std::move(slot)); }
+  void add(Slot slot) {
+    slots_.push_back(std::move(slot));
+    index_.clear();
+  }
   // The slot of that name, here or outside; nullptr when none has it.
   const Slot* find(std::string_view name) const;
 
@@ -88,8 +91,14 @@ class Slots {
   Slots& operator=(Slots&&) = default;
 
  private:
+  // A set of many slots (the program's) is looked up through a small hash
+  // table, made at its first lookup: its slots' places, -1 where none is.
+  static constexpr std::size_t kIndexedFrom = 16;
+  const Slot* find_indexed(std::string_view name) const;
+
   std::vector<Slot> slots_;
   const Slots* outer_ = nullptr;
+  mutable std::vector<short> index_;
 };
 
 // The slots of one call, in the caller's braced list, with an outer set:
