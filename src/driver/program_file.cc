@@ -164,8 +164,9 @@ ProgramFileOutcome generate_program_file(Console& console, const std::string& di
   const std::string path = directory + "/" + name;
   const std::string recorded_path = directory + "/" + recorded_name;
   std::optional<std::string> present;
-  const bool present_is_text = compare_regular_file(path, name, text, &mode) == Contents::kSame;
-  if (!present_is_text) present = read_regular_file(path, name, &mode);
+  const Contents program = compare_regular_file(path, name, text, &mode);
+  const bool present_is_text = program == Contents::kSame;
+  if (program == Contents::kOther) present = read_regular_file(path, name, &mode);
   std::optional<std::string> recorded;
   const Contents record = compare_regular_file(recorded_path, recorded_name, text);
   const bool recorded_is_text = record == Contents::kSame;
