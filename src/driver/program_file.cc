@@ -63,7 +63,7 @@ Contents compare_regular_file(const std::string& path, const std::string& name,
   if (mode != nullptr) *mode = st.st_mode;
   Contents contents = static_cast<std::size_t>(st.st_size) == text.size() ? Contents::kSame
                                                                           : Contents::kOther;
-  char piece[8192];
+  char piece[16384];
   int error = 0;
   while (contents == Contents::kSame) {
     const ssize_t n = ::read(fd, piece, sizeof piece);
