@@ -21,14 +21,14 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 std::vector<std::string> write_companion_files(const ProgramView& view, const std::string& directory,
-                                               DbfDate today) {
+                                               const std::function<DbfDate()>& today) {
   const struct {
     const std::string& name;
-    std::string bytes;
+    std::function<std::string()> bytes;
   } files[] = {
-      {view.files.report_form_written, report_form(view)},
-      {view.files.label_form_written, label_form(view)},
-      {view.files.template_written, structure_template(today)},
+      {view.files.report_form_written, [&] { return report_form(view); }},
+      {view.files.label_form_written, [&] { return label_form(view); }},
+      {view.files.template_written, [&] { return structure_template(today()); }},
   };
   std::vector<std::string> written;
   std::vector<std::string> kept;

@@ -61,13 +61,22 @@ std::vector<std::string> list_database_files(const std::string& directory) {
   return found;
 }
 
-std::string find_ignoring_case(const std::string& directory, const std::string& name) {
-  std::string match;
+std::vector<std::string> find_ignoring_case(const std::string& directory,
+                                            const std::vector<std::string>& names) {
+  std::vector<std::string> matches(names.size());
+  std::vector<bool> exact(names.size(), false);
   for (const std::string& entry : entry_names(directory)) {
-    if (entry == name) return entry;
-    if (match.empty() && same_ignoring_case(entry, name)) match = entry;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (exact[i]) continue;
+      if (entry == names[i]) {
+        matches[i] = entry;
+        exact[i] = true;
+      } else if (matches[i].empty() && same_ignoring_case(entry, names[i])) {
+        matches[i] = entry;
+      }
+    }
   }
-  return match;
+  return matches;
 }
 
 std::unique_ptr<DatabaseFile> open_database_file(const std::string& directory,

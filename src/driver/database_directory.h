@@ -13,10 +13,12 @@ namespace talvenor {
 // sorted by name.
 std::vector<std::string> list_database_files(const std::string& directory);
 
-// The name of the file in `directory` that is `name` in any letter case:
-// `name` itself where it is there, else the first match in sorted order;
-// empty when there is none.
-std::string find_ignoring_case(const std::string& directory, const std::string& name);
+// The names of the files in `directory` that are each of `names` in any
+// letter case, in the order asked: a name itself where it is there, else the
+// first match in sorted order; empty where there is none. The directory is
+// read once for all of them.
+std::vector<std::string> find_ignoring_case(const std::string& directory,
+                                            const std::vector<std::string>& names);
 
 // Opens `file_name` in `directory` for reading. When no file of exactly that
 // name exists, the one file whose name matches it ignoring case is opened.

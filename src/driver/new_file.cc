@@ -32,10 +32,16 @@ NewFile write_exclusively(const std::string& target, std::string_view bytes) {
 }  // namespace
 
 NewFile write_new_file(const std::string& directory, const std::string& name, std::string_view bytes) {
+  return write_new_file(directory, name, [bytes] { return std::string(bytes); });
+}
+
+NewFile write_new_file(const std::string& directory, const std::string& name,
+                       const std::function<std::string()>& make_bytes) {
   const std::string target = directory + "/" + name;
   struct stat st;
   if (lstat(target.c_str(), &st) == 0) return {NewFile::Outcome::kKept, 0};
   if (errno != ENOENT) return failed(errno);
+  const std::string bytes = make_bytes();
 
   std::string temporary = directory + "/." + name + ".XXXXXX";
   int fd = mkstemp(temporary.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ struct NewFile {
 // taken meanwhile. Where the file system has no links, it is created with
 // O_EXCL and written in place.
 NewFile write_new_file(const std::string& directory, const std::string& name, std::string_view bytes);
+// The same with the bytes made only once the name is found free: a file
+// that is there already costs no work.
+NewFile write_new_file(const std::string& directory, const std::string& name,
+                       const std::function<std::string()>& make_bytes);
 
 }  // namespace talvenor

@@ -42,10 +42,9 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
                                  *options.target.dialect)
             : index_field_named(structure.fields, options.index_field, *options.target.dialect);
     // The forms and the template already beside the table, in any letter case.
-    const FoundCompanions found{
-        find_ignoring_case(directory, selection.names.database + ".FRM"),
-        find_ignoring_case(directory, selection.names.database + ".LBL"),
-        find_ignoring_case(directory, "TALVENOR.DBF")};
+    std::vector<std::string> there = find_ignoring_case(
+        directory, {selection.names.database + ".FRM", selection.names.database + ".LBL", "TALVENOR.DBF"});
+    const FoundCompanions found{std::move(there[0]), std::move(there[1]), std::move(there[2])};
     // What the program file and the notes see of the table, worked out once.
     const ProgramView view = make_program_view(selection.names, selection.found_name,
                                                structure.header, structure.fields, index_field,
@@ -55,7 +54,8 @@ RunResult run_talvenor(Console& console, const std::vector<std::string>& args,
     std::vector<std::string> lines = std::move(program.lines);
     for (std::string& line : compatibility_notes(view)) lines.push_back(std::move(line));
     if (!options.program_only)
-      for (std::string& line : write_companion_files(view, directory, date_of(options.now)))
+      for (std::string& line :
+           write_companion_files(view, directory, [&] { return date_of(options.now); }))
         lines.push_back(std::move(line));
     RunResult done;
     // A merge that left places for the user to settle: the program cannot run yet.

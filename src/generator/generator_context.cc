@@ -1,5 +1,8 @@
 #include "generator/generator_context.h"
 
+#include <array>
+#include <new>
+
 #include "generator/form_layout.h"
 #include "records/field_names.h"
 
@@ -131,7 +134,10 @@ Slot GeneratorContext::screen_written_line(std::string_view indent) const {
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)
     : Slots(&ctx.program_slots()), ctx_(&ctx), i_(field_number) {}
 
-const Slot* FieldSlots::find_more(std::string_view name) const { return ctx_->field_slot(i_, name); }
+FieldSlots::~FieldSlots() {
+  for (std::size_t which = 0; which < kCount; ++which)
+    if (made_ & (1u << which)) room_[which].slot.~Slot();
+}
 
 namespace {
 
@@ -158,14 +164,34 @@ constexpr FieldSlotName kFieldSlotNames[] = {
     {"POSITION", FieldSlot::kPosition},   {"FIELD_REF", FieldSlot::kFieldRef},
     {"STORE", FieldSlot::kStore},
 };
-static_assert(sizeof kFieldSlotNames / sizeof kFieldSlotNames[0] ==
-                  GeneratorContext::kFieldSlotCount,
-              "one name for each field slot");
+constexpr std::size_t kFieldSlotCount = sizeof kFieldSlotNames / sizeof kFieldSlotNames[0];
+
+// The places in that table of the names that begin with each letter, -1
+// after the last: every lookup of a slot in a field's text asks here first.
+constexpr int kMostOfOneLetter = 3;
+using FirstLetterPlaces = std::array<std::array<signed char, kMostOfOneLetter + 1>, 26>;
+constexpr FirstLetterPlaces kPlacesByFirstLetter = [] {
+  FirstLetterPlaces places{};
+  for (auto& letter : places)
+    for (signed char& place : letter) place = -1;
+  for (std::size_t which = 0; which < kFieldSlotCount; ++which) {
+    auto& letter = places[static_cast<std::size_t>(kFieldSlotNames[which].name[0] - 'A')];
+    std::size_t free = 0;
+    while (letter[free] >= 0) ++free;
+    // Past the room for one letter: a compile-time error, as a throw here is.
+    if (free == kMostOfOneLetter) throw "more field slots begin with one letter than there is room for";
+    letter[free] = static_cast<signed char>(which);
+  }
+  return places;
+}();
 
 // The place of `name` in that table, -1 when it names no field slot.
 int field_slot_index(std::string_view name) {
-  for (std::size_t which = 0; which < GeneratorContext::kFieldSlotCount; ++which)
-    if (kFieldSlotNames[which].name == name) return static_cast<int>(which);
+  if (name.empty() || name[0] < 'A' || name[0] > 'Z') return -1;
+  for (signed char which : kPlacesByFirstLetter[static_cast<std::size_t>(name[0] - 'A')]) {
+    if (which < 0) break;
+    if (kFieldSlotNames[static_cast<std::size_t>(which)].name == name) return which;
+  }
   return -1;
 }
 
@@ -207,29 +233,29 @@ Slot GeneratorContext::make_field_slot(int i, int which) const {
   return Slot::text_with_slots(name, text != nullptr ? text : "");
 }
 
-const Slot* GeneratorContext::field_slot(int i, std::string_view name) const {
+bool GeneratorContext::lacks_field_slot(int i, int which) const {
+  const FieldSlot slot = kFieldSlotNames[which].slot;
+  return (slot == FieldSlot::kDeclaration && declaration(i) == nullptr) ||
+         (slot == FieldSlot::kBlank && blank(i) == nullptr) ||
+         (slot == FieldSlot::kPicture && type(i).picture == nullptr);
+}
+
+const Slot* FieldSlots::find_more(std::string_view name) const {
+  static_assert(kFieldSlotCount == kCount, "room for each field slot");
   const int which = field_slot_index(name);
   if (which < 0) return nullptr;
-  const std::size_t places = static_cast<std::size_t>(field_count() + 1) * kFieldSlotCount;
-  if (field_slot_at_.empty()) {
-    field_slot_at_.assign(places, -1);
-    field_slots_made_.reserve(places);
-  }
-  short& at = field_slot_at_[static_cast<std::size_t>(i * kFieldSlotCount + which)];
-  if (at == -1) {
-    // A type without that text has no such slot: naming it is a fault.
-    const FieldSlot slot = kFieldSlotNames[which].slot;
-    const bool absent = (slot == FieldSlot::kDeclaration && declaration(i) == nullptr) ||
-                        (slot == FieldSlot::kBlank && blank(i) == nullptr) ||
-                        (slot == FieldSlot::kPicture && type(i).picture == nullptr);
-    if (absent) {
-      at = -2;
-    } else {
-      at = static_cast<short>(field_slots_made_.size());
-      field_slots_made_.push_back(make_field_slot(i, which));
+  const std::uint32_t bit = 1u << which;
+  if (absent_ & bit) return nullptr;
+  Slot* slot = &room_[which].slot;
+  if (!(made_ & bit)) {
+    if (ctx_->lacks_field_slot(i_, which)) {
+      absent_ |= bit;
+      return nullptr;
     }
+    new (slot) Slot(ctx_->make_field_slot(i_, which));
+    made_ |= bit;
   }
-  return at < 0 ? nullptr : &field_slots_made_[static_cast<std::size_t>(at)];
+  return slot;
 }
 
 }  // namespace talvenor

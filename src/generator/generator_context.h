@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 #include <string>
@@ -14,18 +15,37 @@ namespace talvenor {
 class GeneratorContext;
 
 // The slots of one field, with the program's outside them. Each is worked
-// out the first time a text names it, and kept by the context for every
-// later line of the same field.
+// out the first time the text names it, and kept for the rest of that text:
+// a set lives for one print, so that the memory of one field's slots serves
+// the next.
 class FieldSlots : public Slots {
  public:
   FieldSlots(const GeneratorContext& ctx, int field_number);
+  FieldSlots(const FieldSlots&) = delete;
+  FieldSlots& operator=(const FieldSlots&) = delete;
+  ~FieldSlots() override;
 
  protected:
   const Slot* find_more(std::string_view name) const override;
 
  private:
+  static constexpr std::size_t kCount = 21;  // the field slots there are
+  // Room for one slot, made in it only when a text names it: a set is made
+  // for each print, and room made ready for all of them would cost more
+  // than the few it fills.
+  union Room {
+    Room() {}
+    ~Room() {}
+    Slot slot;
+  };
   const GeneratorContext* ctx_;
   int i_;
+  // Each slot once made, in its place (in the set itself: a print takes no
+  // memory from the heap for them); bit `which` of made_ says it is there,
+  // of absent_ that the field's type has no text for it.
+  mutable Room room_[kCount];
+  mutable std::uint32_t made_ = 0;
+  mutable std::uint32_t absent_ = 0;
 };
 
 // Everything the section writers work from: the table as the program sees
@@ -91,7 +111,6 @@ class GeneratorContext {
   //   name, whose {FIELD} is then its name as quotes hold it) and {STORE}
   //   the statement that stores the call's {VALUE} in it.
   FieldSlots field_slots(int i) const { return FieldSlots(*this, i); }
-  static constexpr std::size_t kFieldSlotCount = 21;
   const Slots& program_slots() const { return program_slots_; }
 
   int field_count() const { return view.field_count(); }
@@ -117,17 +136,12 @@ class GeneratorContext {
 
  private:
   friend class FieldSlots;
-  // The slot `name` of field i, made the first time it is asked for;
-  // nullptr when fields have no slot of that name or field i has no text for it.
-  const Slot* field_slot(int i, std::string_view name) const;
+  // Field slot `which` (its place in the table of field slot names) of field i.
   Slot make_field_slot(int i, int which) const;
+  // Field i's type has no text for field slot `which`: naming it is a fault.
+  bool lacks_field_slot(int i, int which) const;
 
   Slots program_slots_;
-  // The field slots made so far, room for all reserved at the first so
-  // that none moves, and where each one is (-1: not made yet, -2: the
-  // field's type has no text for it).
-  mutable std::vector<Slot> field_slots_made_;
-  mutable std::vector<short> field_slot_at_;
 };
 
 }  // namespace talvenor

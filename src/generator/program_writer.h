@@ -22,6 +22,26 @@ class StringSink : public OutputSink {
   std::string text_;
 };
 
+// The text in DOS form, CR LF at each line end, as the program file holds
+// it. Written straight into room taken at the start: no copy of the whole
+// text to add the carriage returns, and no copies as it grows (room that is
+// never written costs no memory).
+class DosStringSink : public OutputSink {
+ public:
+  explicit DosStringSink(std::size_t room) { text_.reserve(room); }
+  void write(std::string_view text) override {
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n')) {
+      text_.append(text.data(), at).append("\r\n");
+      text.remove_prefix(at + 1);
+    }
+    text_.append(text);
+  }
+  std::string& text() { return text_; }
+
+ private:
+  std::string text_;
+};
+
 // The output stream of the generator: text as it stands, and the separator
 // that opens every section after the first. Within an Indented scope every
 // line begun gets one tab more (the lines of a block inside an IF).

@@ -2,9 +2,45 @@
 
 namespace talvenor {
 
+namespace {
+
+std::size_t name_hash(std::string_view name) {
+  std::size_t hash = name.size();
+  for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+  return hash;
+}
+
+}  // namespace
+
+const Slot* Slots::find_indexed(std::string_view name) const {
+  if (index_.empty()) {
+    std::size_t size = 64;
+    while (size < 2 * slots_.size()) size *= 2;
+    index_.assign(size, -1);
+    for (std::size_t at = 0; at < slots_.size(); ++at) {
+      std::size_t probe = name_hash(slots_[at].name()) & (size - 1);
+      // The first of two slots of one name is the one found, as in order.
+      bool taken = false;
+      for (; index_[probe] >= 0; probe = (probe + 1) & (size - 1))
+        if (slots_[static_cast<std::size_t>(index_[probe])].name() == slots_[at].name()) taken = true;
+      if (!taken) index_[probe] = static_cast<short>(at);
+    }
+  }
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t probe = name_hash(name) & mask; index_[probe] >= 0; probe = (probe + 1) & mask) {
+    const Slot& s = slots_[static_cast<std::size_t>(index_[probe])];
+    if (same_slot_name(s.name(), name)) return &s;
+  }
+  return nullptr;
+}
+
 const Slot* Slots::find(std::string_view name) const {
-  for (const Slot& s : slots_)
-    if (s.name() == name) return &s;
+  if (slots_.size() >= kIndexedFrom) {
+    if (const Slot* s = find_indexed(name)) return s;
+  } else {
+    for (const Slot& s : slots_)
+      if (same_slot_name(s.name(), name)) return &s;
+  }
   if (const Slot* more = find_more(name)) return more;
   return outer_ ? outer_->find(name) : nullptr;
 }

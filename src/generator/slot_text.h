@@ -58,6 +58,12 @@ class Slot {
   std::function<void()> write_;
 };
 
+// Two slot names are the same: most names are told apart by their length or
+// their first letter, without a call to compare the rest.
+inline bool same_slot_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 // The slots that one piece of text is filled from: its own, those a derived
 // class works out when they are asked for, then those of an outer set (the
 // program's names, say).
@@ -68,7 +74,10 @@ class Slots {
   explicit Slots(const Slots* outer) : outer_(outer) {}
   virtual ~Slots() = default;
 
-  void add(Slot slot) { slots_.push_back(std::move(slot)); }
+  void add(Slot slot) {
+    slots_.push_back(std::move(slot));
+    index_.clear();
+  }
   // The slot of that name, here or outside; nullptr when none has it.
   const Slot* find(std::string_view name) const;
 
@@ -82,8 +91,14 @@ class Slots {
   Slots& operator=(Slots&&) = default;
 
  private:
+  // A set of many slots (the program's) is looked up through a small hash
+  // table, made at its first lookup: its slots' places, -1 where none is.
+  static constexpr std::size_t kIndexedFrom = 16;
+  const Slot* find_indexed(std::string_view name) const;
+
   std::vector<Slot> slots_;
   const Slots* outer_ = nullptr;
+  mutable std::vector<short> index_;
 };
 
 // The slots of one call, in the caller's braced list, with an outer set:
@@ -96,7 +111,7 @@ class CallSlots : public Slots {
  protected:
   const Slot* find_more(std::string_view name) const override {
     for (const Slot& s : list_)
-      if (s.name() == name) return &s;
+      if (same_slot_name(s.name(), name)) return &s;
     return nullptr;
   }
 

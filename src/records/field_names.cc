@@ -1,12 +1,21 @@
 #include "records/field_names.h"
 
-#include "records/ascii_case.h"
-
 namespace talvenor {
 
 namespace {
 
 bool breaks_quotes(unsigned char c) { return c < 32 || c == 127 || c == '"' || c == '&'; }
+
+// Two field names, as same_ignoring_case has them, read up to their NULs:
+// every field is held against every other, and most differ early.
+bool same_field_name(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    const char x = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 'a' + 'A') : *a;
+    const char y = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 'a' + 'A') : *b;
+    if (x != y) return false;
+    if (x == '\0') return true;
+  }
+}
 
 }  // namespace
 
@@ -26,13 +35,13 @@ bool usable_field_name(const Dialect& dialect, std::string_view name) {
 
 int earlier_field_of_that_name(const FieldTable& fields, int i) {
   for (int j = 1; j < i; ++j)
-    if (same_ignoring_case(fields.field(j).name, fields.field(i).name)) return j;
+    if (same_field_name(fields.field(j).name, fields.field(i).name)) return j;
   return 0;
 }
 
 bool shares_its_name(const FieldTable& fields, int i) {
   for (int j = 1; j <= fields.count; ++j)
-    if (j != i && same_ignoring_case(fields.field(j).name, fields.field(i).name)) return true;
+    if (j != i && same_field_name(fields.field(j).name, fields.field(i).name)) return true;
   return false;
 }
 

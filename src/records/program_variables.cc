@@ -1,5 +1,6 @@
 #include "records/program_variables.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -25,20 +26,30 @@ std::string significant(std::string_view name) {
 std::vector<ProgramVariable> program_variable_names(const std::vector<const char* const*>& dialect_variables,
                                                     const FieldTable& fields,
                                                     const std::vector<std::string>& other_names) {
-  std::set<std::string> field_names;
-  for (int i = 1; i <= fields.count; ++i) field_names.insert(significant(fields.field(i).name));
-  std::set<std::string> taken(field_names);
-  for (const std::string& name : other_names) taken.insert(significant(name));
+  std::vector<std::string> field_names;
+  field_names.reserve(static_cast<std::size_t>(fields.count));
+  for (int i = 1; i <= fields.count; ++i) field_names.push_back(significant(fields.field(i).name));
+  std::sort(field_names.begin(), field_names.end());
+  const auto a_field_has = [&](const std::string& name) {
+    return std::binary_search(field_names.begin(), field_names.end(), significant(name));
+  };
   std::vector<ProgramVariable> out;
+  bool renamed = false;
   std::vector<const char* const*> lists = {kProgramVariables};
   lists.insert(lists.end(), dialect_variables.begin(), dialect_variables.end());
   for (const char* const* list : lists)
     for (const char* const* v = list; *v != nullptr; ++v) {
       out.push_back({*v, *v});
-      taken.insert(significant(*v));
+      renamed = renamed || a_field_has(*v);
     }
+  // The names taken are only needed where a variable is renamed, as few
+  // tables ask.
+  if (!renamed) return out;
+  std::set<std::string> taken(field_names.begin(), field_names.end());
+  for (const std::string& name : other_names) taken.insert(significant(name));
+  for (const ProgramVariable& variable : out) taken.insert(significant(variable.name));
   for (ProgramVariable& variable : out) {
-    if (field_names.count(significant(variable.name)) == 0) continue;
+    if (!a_field_has(variable.name)) continue;
     for (int n = 1;; ++n) {
       const std::string suffix = "_" + std::to_string(n);
       const std::string candidate =
