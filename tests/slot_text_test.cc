@@ -82,6 +82,31 @@ TEST(SlotText, ASlotWithNoValueThrows) {
   }
 }
 
+// A statement stands alone on its line and takes that line's indentation,
+// each line of it; where there is none, its line is left out whole. One that
+// shares its line with other text, or is given a width, is a fault.
+TEST(SlotText, AStatementTakesTheLineItStandsOn) {
+  const Slots slots({Slot::statement("COMMIT", "COMMIT"),
+                     Slot::statement("SAID", "IF SAID\n\tDO PAUSE\nENDIF"),
+                     Slot::statement("NONE", "")});
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"\n\t\tDELETE\n\t\t{COMMIT}\n\tENDIF", "\n\t\tDELETE\n\t\tCOMMIT\n\tENDIF"},
+      {"\n\tENDCASE\n\t{SAID}\nRETURN", "\n\tENDCASE\n\tIF SAID\n\t\tDO PAUSE\n\tENDIF\nRETURN"},
+      {"\n\t\tDELETE\n\t\t{NONE}\n\tENDIF", "\n\t\tDELETE\n\tENDIF"},
+      {"\n  {NONE}", ""},
+      {"\n{COMMIT}", "\nCOMMIT"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(filled(c.text, slots), c.expected) << c.text;
+  for (const char* text : {"DELETE{COMMIT}", "{COMMIT}", "\n\tX {NONE}", "\n\t{COMMIT:8}"}) {
+    StringSink sink;
+    ProgramWriter out(sink);
+    EXPECT_THROW(fill_slots(out, text, slots), UnfilledSlot) << text;
+  }
+}
+
 TEST(SlotText, TheInnerSetHidesTheOuter) {
   const Slots outer({{"N", "OUTER"}, {"P", "OUTE"}});
   const Slots inner({{"N", "INNER"}}, &outer);

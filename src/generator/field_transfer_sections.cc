@@ -162,15 +162,15 @@ void write_vout_procedure(const GeneratorContext& ctx) {
 
 void write_memo_procedure(const GeneratorContext& ctx, const MemoWindow& window) {
   ctx.separator();
-  ctx.print(window.procedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
-                             {"NO_RECORD", "No Record to Edit"},
-                             {"MEMOS", [&ctx, &window] {
-                                for (int i = 1; i <= ctx.field_count(); ++i)
-                                  if (ctx.type(i).memo)
-                                    ctx.print(window.field_window, {ctx.commit_line("\t\t"),
-                                                            Slot::text_with_slots("VALUE", "{MEMO_TEXT}")},
-                                              ctx.field_slots(i));
-                              }}});
+  ctx.print(window.procedure,
+            {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
+             {"NO_RECORD", "No Record to Edit"},
+             {"MEMOS", [&ctx, &window] {
+                for (int i = 1; i <= ctx.field_count(); ++i)
+                  if (ctx.type(i).memo)
+                    ctx.print(window.field_window, {Slot::text_with_slots("VALUE", "{MEMO_TEXT}")},
+                              ctx.field_slots(i));
+              }}});
 }
 
 void write_field_transfer_procedures(const GeneratorContext& ctx) {

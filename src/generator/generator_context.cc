@@ -98,6 +98,12 @@ GeneratorContext::GeneratorContext(const ProgramView& view_, ProgramWriter& out_
   // program names it.
   for (const ProgramVariable& variable : view_.variables)
     program_slots_.add({variable.name, variable.written});
+  // {COMMIT}, the statement that writes a confirmed change through to the
+  // file; {SCREEN_HELD} and {SCREEN_WRITTEN}, those around the drawing of a
+  // screen: each on a line of its own where the dialect has it.
+  program_slots_.add(statement_line("COMMIT", dialect.commit));
+  program_slots_.add(statement_line("SCREEN_HELD", dialect.screen_held));
+  program_slots_.add(statement_line("SCREEN_WRITTEN", dialect.screen_written));
   if (view_.netio) {
     program_slots_.add({"NETIO_HOST", view_.netio->host});
     program_slots_.add({"NETIO_PORT", view_.netio->port});
@@ -113,22 +119,10 @@ bool GeneratorContext::blanked_from_the_record_past_the_last(int i) const {
 
 const char* GeneratorContext::blank(int i) const { return type(i).blank; }
 
-Slot GeneratorContext::commit_line(std::string_view indent) const {
-  return statement_line("COMMIT", dialect.commit, indent);
-}
-
 Slot GeneratorContext::statement_line(std::string_view name, const char* statement,
-                                      std::string_view indent, std::initializer_list<Slot> own) const {
-  if (statement == nullptr) return {name, ""};
-  return Slot(name, "\n" + std::string(indent) + filled_slots(statement, CallSlots(own, &program_slots_)));
-}
-
-Slot GeneratorContext::screen_held_line(std::string_view indent) const {
-  return statement_line("SCREEN_HELD", dialect.screen_held, indent);
-}
-
-Slot GeneratorContext::screen_written_line(std::string_view indent) const {
-  return statement_line("SCREEN_WRITTEN", dialect.screen_written, indent);
+                                      std::initializer_list<Slot> own) const {
+  if (statement == nullptr) return Slot::statement(name, "");
+  return Slot::statement(name, filled_slots(statement, CallSlots(own, &program_slots_)));
 }
 
 FieldSlots::FieldSlots(const GeneratorContext& ctx, int field_number)

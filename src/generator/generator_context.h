@@ -121,18 +121,11 @@ class GeneratorContext {
   const char* blank(int i) const;
   // Field i takes its blank value from the record past the last.
   bool blanked_from_the_record_past_the_last(int i) const;
-  // The slot `name`: the line, at `indent`, of a statement of the dialect's
-  // where it has one (nullptr: nothing), its slots filled from `own` and the
-  // program's.
-  Slot statement_line(std::string_view name, const char* statement, std::string_view indent,
+  // The slot `name`: a statement of the dialect's on a line of its own
+  // where it has one (nullptr: the line is left out), its slots filled from
+  // `own` and the program's.
+  Slot statement_line(std::string_view name, const char* statement,
                       std::initializer_list<Slot> own = {}) const;
-  // The slot {COMMIT}: the line, at `indent`, that writes a confirmed change
-  // through to the file, where the dialect has one; else nothing.
-  Slot commit_line(std::string_view indent) const;
-  // The slots {SCREEN_HELD} and {SCREEN_WRITTEN}: the lines, at `indent`,
-  // around the drawing of a screen, where the dialect has them.
-  Slot screen_held_line(std::string_view indent) const;
-  Slot screen_written_line(std::string_view indent) const;
 
  private:
   friend class FieldSlots;

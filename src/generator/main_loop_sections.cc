@@ -22,14 +22,14 @@ constexpr const char* kMainProcedure =
     "\n\tDO {P}_SCRN\t\t&&\tDisplay to Screen"
     "\n\t{P}_DONE = .F.\t\t&&\tLocal Flag variable"
     "\n\tDO WHILE .NOT. {P}_DONE{REFRESH}"
-    "{SCREEN_HELD}"
+    "\n\t\t{SCREEN_HELD}"
     "\n\t\tDO {P}_VIN\t&&\tSwap Var IN from dbf"
     "\n\t\tDO {P}_GET\t&&\tSee Next Line"
     "\n\t\tCLEAR GETS\t&&\tDisplay data inverse on screen"
     "\n"
     "{MENU_LINE}"
     "\n\t\t{MENU_SEL} = \"{MENU_LETTERS}\""
-    "{SCREEN_WRITTEN}"
+    "\n\t\t{SCREEN_WRITTEN}"
     "\n"
     "\n\t\tDO MENU_BAR WITH {MENU_OPTION} , {MENU_SEL}"
     "\n"
@@ -146,8 +146,7 @@ std::string type_literal(char type) {
 
 void write_main_procedure(const GeneratorContext& ctx) {
   ctx.separator();
-  ctx.print(kMainProcedure, {ctx.screen_held_line("\t\t"), ctx.screen_written_line("\t\t"),
-                             {"MENU_LINE", [&ctx] { write_main_menu_line(ctx); }},
+  ctx.print(kMainProcedure, {{"MENU_LINE", [&ctx] { write_main_menu_line(ctx); }},
                              {"MENU_LETTERS", main_menu_letters(ctx.view)},
                              {"CASES", [&ctx] { write_main_menu_cases(ctx); }}});
 }

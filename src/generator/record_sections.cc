@@ -12,14 +12,14 @@ namespace {
 // labels every field at its place on the form.
 constexpr const char* kScreenProcedure =
     "\nPROCEDURE {P}_SCRN\t\t&& Screen Shell\n"
-    "{SCREEN_HELD}"
+    "\n\t{SCREEN_HELD}"
     "\n\tCLEAR"
     "\n\t@ 01,00 TO 22,79 DOUBLE"
     "\n\t@ 00,05 SAY \"<** {N} **>\""
     "{READ_ONLY_LEGEND}"
     "{PAGE_LEGEND}"
     "{LABELS}"
-    "{SCREEN_WRITTEN}";
+    "\n\t{SCREEN_WRITTEN}";
 constexpr const char* kLabel = "\n\t@ {ROW:2},{LABEL_COL:2} SAY \"{FIELD:-12}:\"";
 // A field the engine cannot write is shown, not edited: its label says so
 // with a star in the column after the longest name, which the frame's
@@ -71,7 +71,8 @@ constexpr const char* kEditProcedure =
     "{LEFT_WITH_ESC}"
     "\n\tDO CONFIRM WITH \"Confirm to Save Changes \""
     "\n\tIF {OK}"
-    "\n\t\tDO {P}_VOUT{COMMIT}"
+    "\n\t\tDO {P}_VOUT"
+    "\n\t\t{COMMIT}"
     "\n\tENDIF"
     "{UNLOCK}";
 
@@ -86,7 +87,8 @@ constexpr const char* kDeleteProcedure =
     "\n\t{OK} = .F.\t\t&&\tDelete only on a typed Y"
     "\n\tDO CONFIRM WITH \"CONFIRM TO DELETE RECORD \""
     "\n\tIF {OK}"
-    "\n\t\tDELETE{COMMIT}"
+    "\n\t\tDELETE"
+    "\n\t\t{COMMIT}"
     "\n\t\t{P}_DFLAG = .T.\t&&\tDelete Flag"
     "\n\t\tDO BACK"
     "\n\tENDIF"
@@ -150,8 +152,7 @@ void write_screen_procedure(const GeneratorContext& ctx) {
   bool any_read_only = false;
   for (int i = 1; i <= ctx.field_count(); ++i) any_read_only = any_read_only || read_only(i);
   ctx.print(kScreenProcedure,
-            {ctx.screen_held_line("\t"), ctx.screen_written_line("\t"),
-             {"READ_ONLY_LEGEND", any_read_only ? kReadOnlyLegend : ""},
+            {{"READ_ONLY_LEGEND", any_read_only ? kReadOnlyLegend : ""},
              Slot::text_with_slots("PAGE_LEGEND", ctx.view.form_has_two_pages() ? kPageLegend : ""),
              lines_of_each_page(ctx, "LABELS", [&ctx, read_only](int i) {
                ctx.print(read_only(i) ? kReadOnlyLabel : kLabel, ctx.field_slots(i));
@@ -166,8 +167,7 @@ void write_add_procedure(const GeneratorContext& ctx) {
             {Slot::text_with_slots("ADD_FLAG_RAISED", memo ? kAddFlagRaised : ""),
              Slot::text_with_slots("READ_NEW_RECORD", pages ? kReadBothPages : kReadForm),
              Slot::text_with_slots("ADD_FLAG_LOWERED", memo ? kAddFlagLowered : ""),
-             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc), {"UNLOCK_EARLY", ""},
-             ctx.commit_line("\t\t\t")});
+             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc), {"UNLOCK_EARLY", ""}});
 }
 
 void write_edit_procedure(const GeneratorContext& ctx) {
@@ -177,15 +177,13 @@ void write_edit_procedure(const GeneratorContext& ctx) {
                                                                     ? kReadBothPages
                                                                     : kReadForm),
                              {"NO_RECORD", "No Record to Edit"},
-                             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc),
-                             ctx.commit_line("\t\t")});
+                             Slot::text_with_slots("LEFT_WITH_ESC", kLeftWithEsc)});
 }
 
 void write_delete_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   ctx.print(kDeleteProcedure, {Slot::text_with_slots("RECORD_OR_RETURN", kRecordOrReturn),
-                               {"NO_RECORD", "No Record to Delete"},
-                               ctx.commit_line("\t\t")});
+                               {"NO_RECORD", "No Record to Delete"}});
 }
 
 void write_seek_procedure(const GeneratorContext& ctx) {

@@ -115,8 +115,12 @@ class SlotFiller {
       if (slot == nullptr)
         throw UnfilledSlot("program text names the slot {" + std::string(found.name) +
                            "}, which has no value: \"" + std::string(text.substr(0, 60)) + "\"");
-      if (at != done) out.write(text.substr(done, at - done));
-      write(out, *slot, found.width, slots);
+      if (slot->kind_ == Slot::Kind::kStatement) {
+        write_statement(out, text, done, at, *slot, found.width);
+      } else {
+        if (at != done) out.write(text.substr(done, at - done));
+        write(out, *slot, found.width, slots);
+      }
       done = at + found.length;
       at = done - 1;
     }
@@ -124,6 +128,33 @@ class SlotFiller {
   }
 
  private:
+  // The statement at text[at], which stands after the line break and the
+  // indentation that end text[done, at): written at that indentation, or,
+  // where there is none, that line break and indentation left out too.
+  static void write_statement(ProgramWriter& out, std::string_view text, std::size_t done,
+                              std::size_t at, const Slot& slot, int width) {
+    std::size_t line = at;
+    while (line > done && (text[line - 1] == '\t' || text[line - 1] == ' ')) --line;
+    if (width != 0 || line == done || text[line - 1] != '\n')
+      throw UnfilledSlot("the statement {" + std::string(slot.name_) +
+                         "} stands alone on its line, with no width: \"" +
+                         std::string(text.substr(0, 60)) + "\"");
+    const std::string_view indent = text.substr(line, at - line);
+    std::string_view statement = slot.text();
+    if (statement.empty()) {
+      if (line - 1 != done) out.write(text.substr(done, line - 1 - done));
+      return;
+    }
+    out.write(text.substr(done, at - done));
+    for (std::size_t end = statement.find('\n'); end != std::string_view::npos;
+         end = statement.find('\n')) {
+      out.write(statement.substr(0, end + 1));
+      out.write(indent);
+      statement.remove_prefix(end + 1);
+    }
+    out.write(statement);
+  }
+
   static void write(ProgramWriter& out, const Slot& slot, int width, const Slots& slots) {
     switch (slot.kind_) {
       case Slot::Kind::kCallback:
@@ -136,6 +167,7 @@ class SlotFiller {
           throw UnfilledSlot("the slot {" + std::string(slot.name_) + "} holds slots of its own: it has no width");
         fill(out, slot.text(), slots);
         return;
+      case Slot::Kind::kStatement:
       case Slot::Kind::kText:
       case Slot::Kind::kNumber:
         break;

@@ -18,7 +18,10 @@ namespace talvenor {
 // - a text or a number, written as it is;
 // - a text with slots of its own (text_with_slots), filled from the same
 //   slots where it stands;
-// - a callback, which writes a repeated part in place.
+// - a callback, which writes a repeated part in place;
+// - a statement, which stands alone on its line ("\n\t\t{COMMIT}"): the line
+//   takes the statement, each further line of it at the same indentation,
+//   and where there is no statement the line is left out whole.
 // A brace that does not begin a slot ({|| ...}) is text like any other.
 class Slot {
  public:
@@ -41,6 +44,12 @@ class Slot {
     s.kind_ = Kind::kTextWithSlots;
     return s;
   }
+  // A statement of a line of its own; empty: the line is left out.
+  static Slot statement(std::string_view name, std::string text) {
+    Slot s(name, std::move(text));
+    s.kind_ = Kind::kStatement;
+    return s;
+  }
 
   // The name is a literal of the program's source: it is not copied.
   std::string_view name() const { return name_; }
@@ -48,7 +57,7 @@ class Slot {
 
  private:
   friend class SlotFiller;
-  enum class Kind { kText, kNumber, kTextWithSlots, kCallback };
+  enum class Kind { kText, kNumber, kTextWithSlots, kCallback, kStatement };
   std::string_view name_;
   Kind kind_ = Kind::kText;
   int number_ = 0;

@@ -16,7 +16,8 @@ namespace {
 // menu goes back to the first record, as after an export.
 constexpr const char* kUtilityProcedure =
     "\nPROCEDURE {P}_UTIL\t\t&& Utility routines\n"
-    "\n\t{UT_NAME} = SPACE(13){SAID_RESET}"
+    "\n\t{UT_NAME} = SPACE(13)"
+    "\n\t{SAID_RESET}"
     "\n\t{MENU_OPTION} = \"| MainMenu | Dos | Import | Export | SDFin \""
     "\n\t{MENU_OPTION} = {MENU_OPTION} + \"| Outsdf | Word | Report | Label |\""
     "\n\t{MENU_SEL} = \"MDIESOWRL\"\n"
@@ -34,8 +35,10 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO APPEND FROM \" + {UT_NAME}{IMPORT_LOCK}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\tIF FILE(TRIM({UT_NAME})) .OR. FILE(TRIM({UT_NAME}) + \"{TXT}\")"
-    "{IMPORT_BEGIN}"
-    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{COMMIT}{IMPORT_KEPT}"
+    "\n\t\t\t\t\t{IMPORT_BEGIN}"
+    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}"
+    "\n\t\t\t\t\t{COMMIT}"
+    "\n\t\t\t\t\t{IMPORT_KEPT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -45,8 +48,9 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM TO EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
-    "{EXPORT_BEGIN}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}{EXPORT_KEPT}"
+    "\n\t\t\t\t{EXPORT_BEGIN}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}"
+    "\n\t\t\t\t{EXPORT_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -55,8 +59,10 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF APPEND FROM \" + {UT_NAME}{IMPORT_LOCK}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\tIF FILE(TRIM({UT_NAME})) .OR. FILE(TRIM({UT_NAME}) + \"{TXT}\")"
-    "{IMPORT_BEGIN}"
-    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{COMMIT}{IMPORT_KEPT}"
+    "\n\t\t\t\t\t{IMPORT_BEGIN}"
+    "\n\t\t\t\t\tAPPEND FROM &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}"
+    "\n\t\t\t\t\t{COMMIT}"
+    "\n\t\t\t\t\t{IMPORT_KEPT}"
     "\n\t\t\t\tELSE"
     "\n\t\t\t\t\tDO PAUSE WITH \"FILE \" + TRIM({UT_NAME}) + \" NOT FOUND\""
     "\n\t\t\t\tENDIF"
@@ -66,8 +72,9 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO EXTN_NAME WITH {UT_NAME}"
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM SDF EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
-    "{EXPORT_BEGIN}"
-    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}{EXPORT_KEPT}"
+    "\n\t\t\t\t{EXPORT_BEGIN}"
+    "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} SDF{WORK_SCOPE}"
+    "\n\t\t\t\t{EXPORT_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -77,7 +84,7 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO CONFIRM WITH \"CONFIRM WORD EXPORT TO \" + {UT_NAME}"
     "\n\t\t\tIF {OK}"
     "\n\t\t\t\t{UT_NAME} = TRIM({UT_NAME}) + IIF(LOWER(TRIM({UT_NAME})) == TRIM({UT_NAME}), \".txt\", \".TXT\")"
-    "{EXPORT_BEGIN}"
+    "\n\t\t\t\t{EXPORT_BEGIN}"
     "\n\t\t\t\tCOPY TO &{UT_NAME}{FIELDS} DELIMITED{WORK_SCOPE}"
     "\n\t\t\t\t{UT_NAME} = LEFT({UT_NAME}, LEN({UT_NAME}) - 3) + IIF(RIGHT({UT_NAME}, 3) == \"txt\", \"dat\", \"DAT\")"
     "\n\t\t\t\tSET ALTERNATE TO &{UT_NAME}"
@@ -87,7 +94,8 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\t\t?? CHR(13) + CHR(10)\t&&\tThe line's end, before the file's"
     "\n\t\t\t\tSET ALTERNATE OFF"
     "\n\t\t\t\tCLOSE ALTERNATE"
-    "\n\t\t\t\tSET CONSOLE ON{WORD_KEPT}"
+    "\n\t\t\t\tSET CONSOLE ON"
+    "\n\t\t\t\t{WORD_KEPT}"
     "\n\t\t\t\tGO TOP"
     "\n\t\t\tENDIF"
     "\n"
@@ -99,7 +107,8 @@ constexpr const char* kUtilityProcedure =
     "\n\t\t\tDO LABELS  WITH \"{LABEL_FORM}\"\t&& Label.Lbl"
     "\n\t\t\tGO TOP"
     "\n"
-    "\n\tENDCASE{WORK_SAID}"
+    "\n\tENDCASE"
+    "\n\t{WORK_SAID}"
     "\n\t{MENU_SEL} = \" \""
     "\n\tRETURN"
     "\n";
@@ -128,18 +137,18 @@ int last_listed_field(const GeneratorContext& ctx) {
 void write_utility_procedure(const GeneratorContext& ctx) {
   ctx.separator();
   const Dialect& d = ctx.dialect;
-  ctx.print(kUtilityProcedure, {ctx.commit_line("\t\t\t\t\t"),
+  ctx.print(kUtilityProcedure, {
                                 // An import counts the lines it reads, an export the records of the table.
-                                ctx.statement_line("IMPORT_BEGIN", d.work_begin, "\t\t\t\t\t", {{"WORK_SIZE", "0"}}),
-                                ctx.statement_line("IMPORT_KEPT", d.work_said_kept, "\t\t\t\t\t",
+                                ctx.statement_line("IMPORT_BEGIN", d.work_begin, {{"WORK_SIZE", "0"}}),
+                                ctx.statement_line("IMPORT_KEPT", d.work_said_kept,
                                                    {{"WORK_DONE", "\"appended from \""}}),
-                                ctx.statement_line("WORK_SAID", d.work_said_later, "\t"),
-                                ctx.statement_line("SAID_RESET", d.work_said_reset, "\t"),
-                                ctx.statement_line("EXPORT_BEGIN", d.work_begin, "\t\t\t\t", {{"WORK_SIZE", "LASTREC()"}}),
-                                ctx.statement_line("EXPORT_KEPT", d.work_said_kept, "\t\t\t\t",
+                                ctx.statement_line("WORK_SAID", d.work_said_later),
+                                ctx.statement_line("SAID_RESET", d.work_said_reset),
+                                ctx.statement_line("EXPORT_BEGIN", d.work_begin, {{"WORK_SIZE", "LASTREC()"}}),
+                                ctx.statement_line("EXPORT_KEPT", d.work_said_kept,
                                                    {{"WORK_DONE", "\"written to \""}}),
                                 // Kept once both files are written, {UT_NAME} the second.
-                                ctx.statement_line("WORD_KEPT", d.work_said_kept, "\t\t\t\t",
+                                ctx.statement_line("WORD_KEPT", d.work_said_kept,
                                                    {Slot::text_with_slots("WORK_DONE", kWordDone)}),
                                 {"WORK_SCOPE", d.work_scope},
                                 {"FIELD_NAME_LIST", [&ctx] {

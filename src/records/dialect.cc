@@ -657,8 +657,8 @@ constexpr Dialect kHarbourDialect = {
     .work_said_kept = "{UT_SAID} = WORK_SAID({WORK_DONE} + TRIM({UT_NAME}))",
     .work_said_later =
     "IF .NOT. ({UT_SAID} == \"\")\t&&\tSaid once the work is over and the table free again"
-    "\n\t\tDO PAUSE WITH {UT_SAID}"
-    "\n\tENDIF",
+    "\n\tDO PAUSE WITH {UT_SAID}"
+    "\nENDIF",
     .work_said_reset = "{UT_SAID} = \"\"",
     .commit = "COMMIT",
     .support_routines = kHarbourSupportRoutines,

@@ -21,7 +21,8 @@ inline constexpr const char* kMemoFieldWindow =
     "\n\t{MEMO_TEXT} = {FIELD_REF}"
     "\n\tDO MEMO_WINDOW WITH \"{FIELD}\", {MEMO_TEXT}"
     "\n\tIF .NOT. ({MEMO_TEXT} == {FIELD_REF})"
-    "\n\t\t{STORE}{COMMIT}"
+    "\n\t\t{STORE}"
+    "\n\t\t{COMMIT}"
     "\n\tENDIF";
 
 // PROCEDURE MEMO_WINDOW (with a memo window; not MEMO_EDIT, the Edit of a

@@ -63,7 +63,8 @@ constexpr Sharing kTableAlone = {
     "\n\t\tIF .NOT. LOCK()"
     "\n\t\t\tDO PAUSE WITH \"Appended Record is Locked\""
     "\n\t\tELSE"
-    "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}{COMMIT}"
+    "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}"
+    "\n\t\t\t{COMMIT}"
     "\n\t\tENDIF",
     .import_lock = "",
     .import_unlock = "",
@@ -146,7 +147,8 @@ constexpr Sharing kTableShared = {
     "\n\t\tIF .NOT. M->ADDED"
     "\n\t\t\tDO PAUSE WITH \"Another user has the table locked: the record is not added\""
     "\n\t\tELSE"
-    "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}{COMMIT}"
+    "\n\t\t\tDO {P}_VOUT{NEW_RECORD_STORED}"
+    "\n\t\t\t{COMMIT}"
     "\n\t\t\tUNLOCK"
     "\n\t\tENDIF",
     .import_lock = "\n\t\t\tDO LOCK_TABLE",
