@@ -4,6 +4,7 @@
 #include <new>
 
 #include "generator/form_layout.h"
+#include "generator/slot_registry.h"
 #include "records/field_names.h"
 
 namespace talvenor {
@@ -135,30 +136,25 @@ FieldSlots::~FieldSlots() {
 
 namespace {
 
-// A field's slots, and their names as program text writes them.
-enum class FieldSlot {
-  kNumber, kField, kVar, kType, kLength, kDecimals, kRow, kCol, kLabelCol, kZeros, kZero,
-  kNumericPicture, kDeclaration, kBlank, kPicture, kValid, kRead, kWrite, kPosition,
-  kFieldRef, kStore,
-};
+// A field's slots, and their names as program text writes them: those of
+// the registry's field scope, in its order.
 struct FieldSlotName {
   std::string_view name;
-  FieldSlot slot;
+  FieldSlot slot = FieldSlot::kNone;
 };
-constexpr FieldSlotName kFieldSlotNames[] = {
-    {"NUMBER", FieldSlot::kNumber},       {"FIELD", FieldSlot::kField},
-    {"VAR", FieldSlot::kVar},             {"TYPE", FieldSlot::kType},
-    {"LENGTH", FieldSlot::kLength},       {"DECIMALS", FieldSlot::kDecimals},
-    {"ROW", FieldSlot::kRow},             {"COL", FieldSlot::kCol},
-    {"LABEL_COL", FieldSlot::kLabelCol},  {"ZEROS", FieldSlot::kZeros},
-    {"ZERO", FieldSlot::kZero},           {"NUMERIC_PICTURE", FieldSlot::kNumericPicture},
-    {"DECLARATION", FieldSlot::kDeclaration}, {"BLANK", FieldSlot::kBlank},
-    {"PICTURE", FieldSlot::kPicture},     {"VALID", FieldSlot::kValid},
-    {"READ", FieldSlot::kRead},           {"WRITE", FieldSlot::kWrite},
-    {"POSITION", FieldSlot::kPosition},   {"FIELD_REF", FieldSlot::kFieldRef},
-    {"STORE", FieldSlot::kStore},
-};
-constexpr std::size_t kFieldSlotCount = sizeof kFieldSlotNames / sizeof kFieldSlotNames[0];
+constexpr std::size_t kFieldSlotCount = [] {
+  std::size_t count = 0;
+  for (const SlotEntry& e : kSlotRegistry)
+    if (e.scope == SlotScope::kField) ++count;
+  return count;
+}();
+constexpr std::array<FieldSlotName, kFieldSlotCount> kFieldSlotNames = [] {
+  std::array<FieldSlotName, kFieldSlotCount> names{};
+  std::size_t at = 0;
+  for (const SlotEntry& e : kSlotRegistry)
+    if (e.scope == SlotScope::kField) names[at++] = {e.name, e.field};
+  return names;
+}();
 
 // The places in that table of the names that begin with each letter, -1
 // after the last: every lookup of a slot in a field's text asks here first.
@@ -201,11 +197,11 @@ Slot GeneratorContext::make_field_slot(int i, int which) const {
       view.by_position(i) ? dialect.by_position : nullptr;
   const char* text = nullptr;
   switch (kFieldSlotNames[which].slot) {
+    case FieldSlot::kNone: break;
     case FieldSlot::kNumber: return Slot(name, i);
     case FieldSlot::kField:
       return by_position ? Slot(name, name_in_quotes(f.name)) : Slot(name, f.name);
     case FieldSlot::kVar: return Slot(name, view.memvar(i));
-    case FieldSlot::kType: return Slot(name, std::string(1, f.type));
     case FieldSlot::kLength: return Slot(name, static_cast<int>(f.length));
     case FieldSlot::kDecimals: return Slot(name, static_cast<int>(f.decimals));
     case FieldSlot::kRow: return Slot(name, form_position(i).row);

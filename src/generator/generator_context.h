@@ -29,7 +29,7 @@ class FieldSlots : public Slots {
   const Slot* find_more(std::string_view name) const override;
 
  private:
-  static constexpr std::size_t kCount = 21;  // the field slots there are
+  static constexpr std::size_t kCount = 20;  // the field slots there are
   // Room for one slot, made in it only when a text names it: a set is made
   // for each print, and room made ready for all of them would cost more
   // than the few it fills.
@@ -52,31 +52,9 @@ class FieldSlots : public Slots {
 // it, and the output. They only read it.
 //
 // Every piece of program text is written with print(): a literal block in
-// the form it takes in the file, with the program's slots
-//   {P}      the procedure prefix      {N}     the database name
-//   {PRG}    the program file's name   {LAST}  the procedure that goes to
-//                                               the last record
-//   {DBF} {MEMO} {INDEX} {REPORT_FORM} {LABEL_FORM} {TEMPLATE} the files,
-//            named as the engine asks for them; {TEMPLATE_USE} the template
-//            as USE names it; {MEMO_EXT} the memo file's extension and {TXT}
-//            what APPEND FROM adds to a name without one
-//   {FIELDS} the FIELDS clause of the text-file transfers (empty unless a
-//            field beside the memo fields is left out)
-//   {NUMERIC_VALID} the dialect's check that a typed number fits its field
-//   {NO_RECORD_TEST} the dialect's test that no record stands where the form is
-//   {CP}     the engine's module of the table's code page
-//   {EXISTS} {ERASE} the functions that find and erase the table's files
-//            where they are; {CONNECT} {SERVER_CHECK} what reaches a NETIO
-//            server ({NETIO} {NETIO_HOST} {NETIO_PORT}, where there is one)
-//   {EXCLUSIVE} {SHARING_SETTINGS} {LOCK_SCHEME} {SHARING_VARIABLES}
-//   {OPEN_TABLE} {REOPENED_ORDER} {REBUILD_ALONE} {CREATE_BEGIN}
-//   {CREATE_END} {PACK_TABLE} {REFRESH} {LOCK_OR_RETURN} {UNLOCK} {UNLOCK_EARLY}
-//   {ADD_RECORD} {IMPORT_LOCK} {IMPORT_UNLOCK} the texts of the table's
-//            sharing (records/sharing.h), one for each place it differs
-//   {OK} {MENU_SEL} {UT_NAME} ... the variables of the generic routines
-//            (records/program_variables.h), by their own names unless a
-//            field has that name
-// and those the call gives; field_slots(i) are those of field i.
+// the form it takes in the file, with the program's slots, those of a field
+// (field_slots) and those the call gives: each is declared, with where its
+// value comes from, in generator/slot_registry.h.
 class GeneratorContext {
  public:
   GeneratorContext(const ProgramView& view, ProgramWriter& out);
@@ -99,17 +77,8 @@ class GeneratorContext {
   // The first write of every section after the first.
   void separator() const { out.separator(); }
 
-  // The slots of field i, with the program's outside them:
-  //   {NUMBER} i          {FIELD} its name     {VAR}      its memory variable
-  //   {TYPE} its letter   {LENGTH} {DECIMALS}  {ROW} {COL} its value's place,
-  //   {LABEL_COL} its label's column on the form, and its type's texts:
-  //   {DECLARATION} {BLANK} {PICTURE} (where the field has them), {VALID}
-  //   (empty where it has none), {READ} what _VIN reads, {WRITE} what _VOUT
-  //   writes, with {ZEROS} {ZERO} {NUMERIC_PICTURE}; {POSITION} the table's
-  //   number of it, {FIELD_REF} the field read through the table's alias
-  //   (by its name, or by its place where the engine cannot reach it by
-  //   name, whose {FIELD} is then its name as quotes hold it) and {STORE}
-  //   the statement that stores the call's {VALUE} in it.
+  // The slots of field i (the registry's field scope), with the program's
+  // outside them.
   FieldSlots field_slots(int i) const { return FieldSlots(*this, i); }
   const Slots& program_slots() const { return program_slots_; }
 

@@ -89,6 +89,13 @@ class Slots {
   }
   // The slot of that name, here or outside; nullptr when none has it.
   const Slot* find(std::string_view name) const;
+  // The names of this set's own slots (not those worked out on demand, nor
+  // an outer set's), for the checks that each is declared.
+  std::vector<std::string_view> own_names() const {
+    std::vector<std::string_view> names;
+    for (const Slot& s : slots_) names.push_back(s.name());
+    return names;
+  }
 
  protected:
   // A slot worked out on demand; nullptr when this set has none of that name.

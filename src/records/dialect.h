@@ -22,7 +22,7 @@ namespace talvenor {
 //
 // The texts are program text as it stands in the file, with the program's
 // slots ({P} the procedure prefix, {N} the database name, and the others
-// that generator/generator_context.h lists).
+// that generator/slot_registry.h declares).
 struct Dialect {
   const char* engine;  // what runs the program, as the notes name it
 
