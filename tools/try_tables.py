@@ -2,8 +2,9 @@
 """Tries the Harbour program on every table of a folder, as a new user would:
 talvenor --harbour writes it (the first field that can be the key is taken),
 hbmk2 compiles it, and it runs in tmux at 80x25 through a few paths of its
-menus (Next, Top, Last, an Edit left unsaved, Seek, the utility menu, Quit),
-after which the table and its memo file must be byte for byte as they were.
+menus (Next, Top, Last, an Edit left unsaved, Seek, the utility menu,
+Report and Label into NAME.PRN, Quit), after which the table and its memo
+file must be byte for byte as they were and NAME.PRN must read as UTF-8.
 Prints one line a table and a count at the end; the tables are copied into
 a scratch folder first and never written.
 
@@ -79,7 +80,8 @@ def try_table(path, number, talvenor, options, work):
         if seen != MENU:
             message = [line.strip() for line in shown.splitlines() if line.strip()]
             return "no start", " / ".join(message[-3:]) + " " + notes
-        for keys in (["N"], ["T"], ["L"], ["E", "C-w", "N"], ["S", "Enter"], ["U", "M"]):
+        for keys in (["N"], ["T"], ["L"], ["E", "C-w", "N"], ["S", "Enter"], ["U", "M"],
+                     ["U", "R"], ["U", "L"]):
             for key in keys:
                 tmux(socket, "send-keys", "-t", "run", key)
                 time.sleep(0.15)
@@ -105,6 +107,12 @@ def try_table(path, number, talvenor, options, work):
         changed = [f for f in kept if open(os.path.join(folder, f), "rb").read() != before[f]]
         if changed:
             return "changed", ", ".join(changed) + " " + notes
+        printouts = [f for f in os.listdir(folder) if f.upper() == name + ".PRN"]
+        try:
+            for f in printouts:
+                open(os.path.join(folder, f), "rb").read().decode("utf-8")
+        except UnicodeDecodeError:
+            return "not utf-8", ", ".join(printouts) + " " + notes
         return ("ok" if status == 0 else "status %d" % status), notes
     finally:
         tmux(socket, "kill-server")
