@@ -85,10 +85,15 @@ def try_table(path, number, talvenor, options, work):
             for key in keys:
                 tmux(socket, "send-keys", "-t", "run", key)
                 time.sleep(0.15)
-            # A message on the bottom row waits for a key.
+            # A message on the bottom row waits for a key; long work shows
+            # how far it is there until it is done.
+            deadline = time.monotonic() + 60
             for _ in range(3):
                 time.sleep(0.3)
                 shown = screen(socket)
+                while "records done" in shown and time.monotonic() < deadline:
+                    time.sleep(0.3)
+                    shown = screen(socket)
                 if "Error " in shown or "EXIT=" in shown:
                     break
                 lines = shown.rstrip("\n").split("\n")
