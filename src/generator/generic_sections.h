@@ -4,10 +4,10 @@
 
 namespace talvenor {
 
-// Sections 19 to 31: the comment block and the twelve procedures that are the
-// same for every database, each opened by the section separator. With a
-// memo window they are sections 20 to 34: _MEMO stands before them, and
-// MEMO_WINDOW and MEMO_BINARY follow EXTN_NAME.
+// The comment block and the twelve procedures that are the same for every
+// database (TOP to EXTN_NAME), each opened by the section separator; with a
+// memo window, MEMO_WINDOW and MEMO_BINARY after EXTN_NAME; then the
+// dialect's support routines and SPARE.
 void write_generic_procedures(const GeneratorContext& ctx);
 
 }  // namespace talvenor

@@ -118,7 +118,6 @@ void write_declarations_section(const GeneratorContext& ctx) {
 }
 
 void write_opening_sections(const GeneratorContext& ctx) {
-  // Sections 1 and 2, everything before the first procedure.
   write_header_section(ctx);
   write_declarations_section(ctx);
 }

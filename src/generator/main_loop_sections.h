@@ -4,7 +4,8 @@
 
 namespace talvenor {
 
-// Sections 3 to 7, each opened by the section separator.
+// The main loop and the table's procedures, each opened by the section
+// separator.
 void write_main_procedure(const GeneratorContext& ctx);    // _MAIN
 void write_file_procedure(const GeneratorContext& ctx);    // _FILE
 void write_create_procedure(const GeneratorContext& ctx);  // _CREA

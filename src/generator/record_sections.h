@@ -4,8 +4,8 @@
 
 namespace talvenor {
 
-// Sections 8 to 12, each opened by the section separator, and after them
-// _READ where the form has two pages.
+// The screen and the record procedures, each opened by the section
+// separator, and after them _READ where the form has two pages.
 void write_screen_procedure(const GeneratorContext& ctx);  // _SCRN
 void write_add_procedure(const GeneratorContext& ctx);     // _ADD
 void write_edit_procedure(const GeneratorContext& ctx);    // _EDIT

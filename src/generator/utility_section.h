@@ -4,7 +4,7 @@
 
 namespace talvenor {
 
-// Section 13, opened by the section separator: _UTIL.
+// _UTIL, the utility menu, opened by the section separator.
 void write_utility_procedure(const GeneratorContext& ctx);
 
 }  // namespace talvenor

@@ -47,7 +47,7 @@ struct Dialect {
   // cannot, "" as its own, else the name of the driver it opens it with.
   const char* opens[3];
 
-  // Section 2 begins with this: the start of the program.
+  // The start of the program, after the comment block: what opens it.
   const char* program_start;
   // The dialect's own settings, after the common ones; and after the lines
   // that choose the table's driver, those that set it up.
