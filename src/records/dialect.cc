@@ -449,6 +449,7 @@ constexpr Dialect kDbaseDialect = {
     .shared_routines = kDbaseSharedRoutines,
     .netio = nullptr,
     .own_variables = kNoVariables,
+    .support_variables = kNoVariables,
     .last_procedure = "LAST",
     .index_tag = "",
     .index_progress = "",
@@ -665,6 +666,7 @@ constexpr Dialect kHarbourDialect = {
     .shared_routines = kHarbourSharedRoutines,
     .netio = &kHarbourNetio,
     .own_variables = kHarbourVariables,
+    .support_variables = kPrintoutFunctionsVariables,
     .last_procedure = "BOTTOM",
     .index_tag = " TAG {CP}",
     .index_progress =
@@ -719,7 +721,8 @@ const Dialect* dialect_with_netio() {
 }
 
 std::vector<const char* const*> variables_of(const Dialect& d) {
-  std::vector<const char* const*> lists = {d.own_variables, d.printing->variables};
+  std::vector<const char* const*> lists = {d.own_variables, d.support_variables,
+                                           d.printing->variables};
   if (d.memo_window != nullptr) lists.push_back(d.memo_window->variables);
   return lists;
 }

@@ -118,6 +118,9 @@ struct Dialect {
   // The variables its own routines read by their bare names (beside those
   // of records/program_variables.h); nullptr ends the list.
   const char* const* own_variables;
+  // And those of the support routines it takes from elsewhere (the printout
+  // functions of records/print_procedures.h).
+  const char* const* support_variables;
   // The procedure that goes to the last record.
   const char* last_procedure;
   // After the index key in _NDX: the name the index is built under ({CP},

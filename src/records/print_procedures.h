@@ -144,8 +144,8 @@ inline constexpr const char* kPrintoutDoneFunction =
     "\n\tRETURN NIL";
 
 // How a program prints: its REPORTS and LABELS procedures, and the
-// variables they and the routines they call read by their bare names
-// (beside those of records/program_variables.h); nullptr ends the list.
+// variables they read by their bare names (beside those of
+// records/program_variables.h); nullptr ends the list.
 struct Printing {
   const char* reports;
   const char* labels;
@@ -153,9 +153,14 @@ struct Printing {
 };
 
 inline constexpr const char* kNoPrintingVariables[] = {nullptr};
-inline constexpr const char* kPrintingIntoFilesVariables[] = {
-    "PATH_LIST", "PATH_AT",   "FORM_FILE", "PRINT_FILE", "PRINT_JOB", "TEMP_NAME",
-    "TEMP_FILE", "PRINT_OUT", "PRINT_TO",  "PRINT_TEXT", "LBL_DATA",  "LBL_LINE", nullptr};
+inline constexpr const char* kPrintingIntoFilesVariables[] = {"PRINT_FILE", "PRINT_JOB", "LBL_DATA",
+                                                              "LBL_LINE", nullptr};
+// Those of the functions they call (PRINTER_THERE to PRINTOUT_DONE), which
+// a dialect lists among its support routines, and their variables among
+// its own.
+inline constexpr const char* kPrintoutFunctionsVariables[] = {
+    "PATH_LIST", "PATH_AT", "FORM_FILE", "TEMP_NAME", "TEMP_FILE", "PRINT_OUT", "PRINT_TO",
+    "PRINT_TEXT", nullptr};
 
 // To the printer, as dBASE prints.
 inline constexpr Printing kPrintingToPrinter = {
