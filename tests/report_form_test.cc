@@ -202,6 +202,25 @@ TEST(ReportForm, VisualFoxProTable) {
                                      {"HB_TTOC(SEEN)", "SEEN", 23, 0, false}}));
 }
 
+// A number that is the key names its record: it is not totalled. In a
+// table of a double-byte code page text is not narrowed, where a wrap at a
+// count of bytes would split a character.
+TEST(ReportForm, KeyNotTotalledAndDoubleByteTextWhole) {
+  EXPECT_EQ(report_form(view_of("ORDERS", make_fields({{"ID", 'N', 6, 0}, {"NAME", 'C', 20, 0},
+                                                       {"AMOUNT", 'N', 8, 2}}),
+                                1)),
+            expected_form("ORDERS", {{"ID", "ID", 6, 0, false},
+                                     {"NAME", "NAME", 20, 0, false},
+                                     {"AMOUNT", "AMOUNT", 8, 2, true}}));
+  const FieldTable fields =
+      make_fields({{"CODE", 'C', 6, 0}, {"A", 'C', 40, 0}, {"B", 'C', 40, 0}});
+  EXPECT_EQ(report_form(view_of("GBK", fields, 1, {&kHarbourDialect, 0x03, "", 0x4D})),
+            expected_form("GBK", {{"CODE", "CODE", 6, 0, false}, {"A", "A", 40, 0, false}}));
+  EXPECT_EQ(report_form(view_of("GBK", fields, 1, {&kHarbourDialect, 0x03, "", 0x10})),
+            expected_form("GBK", {{"CODE", "CODE", 6, 0, false}, {"A", "A", 32, 0, false},
+                                  {"B", "B", 32, 0, false}}));
+}
+
 TEST(ReportForm, NothingToPrint) {
   EXPECT_EQ(report_form(view_of("MEMOS", make_fields({{"NOTES", 'M', 10, 0}}), 1)),
             expected_form("MEMOS", {}));

@@ -1,6 +1,7 @@
 #include "generator/address_lines.h"
 
 #include "generator/printed_field.h"
+#include "generator/slot_text.h"
 #include "records/ascii_case.h"
 
 namespace talvenor {
@@ -37,7 +38,8 @@ struct Found {
 };
 
 // The field of the first of `names` the table has: only text serves, but
-// a postal code may be a number.
+// a postal code may be a number, whose leading zeros it keeps where the
+// dialect can write them.
 std::optional<Found> find_part(const ProgramView& view, const PartNames& part) {
   const bool any_type = part.part == Part::kPostCode || part.part == Part::kPlz;
   for (const char* name : part.names) {
@@ -45,7 +47,13 @@ std::optional<Found> find_part(const ProgramView& view, const PartNames& part) {
     for (int i = 1; i <= view.field_count(); ++i) {
       if (!same_ignoring_case(view.field(i).name, name)) continue;
       const std::optional<PrintedField> printed = printed_field(view, i);
-      if (printed && (printed->character || any_type)) return Found{printed->text, printed->character};
+      if (!printed || !(printed->character || any_type)) continue;
+      const char* zeros = view.dialect->zero_padded_number;
+      if (!printed->character && printed->decimals == 0 && zeros != nullptr)
+        return Found{filled_slots(zeros, Slots({{"VALUE", printed->value},
+                                                {"LENGTH", static_cast<int>(view.field(i).length)}})),
+                     false};
+      return Found{printed->text, printed->character};
     }
   }
   return {};
@@ -66,7 +74,7 @@ std::string side_by_side(const std::vector<Found>& parts) {
 }  // namespace
 
 std::optional<std::vector<std::string>> address_lines(const ProgramView& view,
-                                                      std::size_t longest) {
+                                                      std::size_t longest, std::size_t most_lines) {
   std::optional<Found> found[std::size(kPartNames)];
   for (const PartNames& part : kPartNames)
     found[static_cast<std::size_t>(part.part)] = find_part(view, part);
@@ -104,11 +112,20 @@ std::optional<std::vector<std::string>> address_lines(const ProgramView& view,
   }
   lines.push_back(town);
 
+  // A line whose expression is too long stands as one line a part.
   std::vector<std::string> texts;
   for (const std::vector<Found>& line : lines) {
-    texts.push_back(side_by_side(line));
-    if (texts.back().size() > longest) return {};
+    std::string text = side_by_side(line);
+    if (text.size() <= longest) {
+      texts.push_back(std::move(text));
+      continue;
+    }
+    for (const Found& part : line) {
+      texts.push_back(part.text);
+      if (part.text.size() > longest) return {};
+    }
   }
+  if (texts.size() > most_lines) return {};
   return texts;
 }
 

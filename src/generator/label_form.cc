@@ -33,21 +33,30 @@ constexpr unsigned kSpacesBetween = 0;
 constexpr unsigned kAcross = 1;
 
 // The contents of the lines: an address where the table has one; else the
-// character fields after the key, or where there are none the other fields
-// as text, the key among them only where nothing else is printed.
+// character fields after the key; where there are none, a key of text and
+// then the other fields as text, or those fields alone, or the key alone
+// where nothing else is printed.
 std::vector<std::string> label_lines(const ProgramView& view) {
-  if (std::optional<std::vector<std::string>> address = address_lines(view, kTextSize))
+  if (std::optional<std::vector<std::string>> address = address_lines(view, kTextSize, kHeight))
     return *address;
-  std::vector<std::string> characters, others, key;
+  std::vector<std::string> characters, others;
+  std::optional<PrintedField> key;
   for (int i = 1; i <= view.field_count(); ++i) {
-    const std::optional<PrintedField> printed = printed_field(view, i);
+    std::optional<PrintedField> printed = printed_field(view, i);
     if (!printed || printed->text.size() > kTextSize) continue;
-    std::vector<std::string>& lines =
-        i == view.index_field ? key : printed->character ? characters : others;
+    if (i == view.index_field) {
+      key = printed;
+      continue;
+    }
+    std::vector<std::string>& lines = printed->character ? characters : others;
     if (lines.size() < kHeight) lines.push_back(printed->text);
   }
   if (!characters.empty()) return characters;
-  return others.empty() ? key : others;
+  std::vector<std::string> lines;
+  if (key && (key->character || others.empty())) lines.push_back(key->text);
+  for (const std::string& line : others)
+    if (lines.size() < kHeight) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace

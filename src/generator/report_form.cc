@@ -8,6 +8,7 @@
 
 #include "generator/form_bytes.h"
 #include "generator/printed_field.h"
+#include "records/code_pages.h"
 
 namespace talvenor {
 
@@ -92,12 +93,19 @@ std::string report_form(const ProgramView& view) {
     bool chosen = false;
   };
   std::vector<Candidate> candidates;
+  // Text wraps at a count of bytes: one of two bytes a character it would
+  // split, so there text is not narrowed.
+  const bool wraps = !double_byte_code_page(view.code_page);
   for (int i = 1; i <= view.field_count(); ++i) {
     std::optional<PrintedField> printed = printed_field(view, i);
     if (!printed) continue;
+    // A number that is the key names its record: no total.
+    if (i == view.index_field) printed->totalled = false;
     const int heading = static_cast<int>(std::strlen(view.field(i).name));
     const int width = std::max(printed->width, heading);
-    const int least = printed->character ? std::max(heading, std::min(width, kLeastTextWidth)) : width;
+    const int least = printed->character && wraps
+                          ? std::max(heading, std::min(width, kLeastTextWidth))
+                          : width;
     const Rank rank = i == view.index_field ? Rank::kKey
                       : printed->character  ? Rank::kText
                       : printed->totalled   ? Rank::kTotalled

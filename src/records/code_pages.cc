@@ -32,10 +32,10 @@ constexpr CodePage kCodePages[] = {
     {"cp865",      "NO865"},
     {"cp866",      "RU866"},
     {"cp874",      nullptr},
-    {"cp932",      nullptr},
-    {"cp936",      "GBK"},
-    {"cp949",      nullptr},
-    {"cp950",      "CP950"},
+    {"cp932",      nullptr, true},
+    {"cp936",      "GBK", true},
+    {"cp949",      nullptr, true},
+    {"cp950",      "CP950", true},
     {"cp1125",     "UA1125"},
     {"cp1250",     "PLWIN"},
     {"cp1251",     "RU1251"},
@@ -63,7 +63,7 @@ constexpr CodePage kCodePages[] = {
     {"bg-mik",     "BGMIK"},
     {"kamenicky",  "CSKAMC"},  // FoxPro's code page 895
     {"mazovia",    "PLMAZ"},   // FoxPro's code page 620
-    {"big5",       "BIG5"},
+    {"big5",       "BIG5", true},
     {"utf8",       "UTF8EX"},
 };
 
@@ -225,6 +225,11 @@ const HarbourModule* find_harbour_module(std::string_view id) {
   for (const HarbourModule& m : kModules)
     if (same_ignoring_case(id, m.id)) return &m;
   return nullptr;
+}
+
+bool double_byte_code_page(std::string_view name) {
+  const CodePage* cp = code_page_named(name);
+  return cp != nullptr && cp->double_byte;
 }
 
 std::optional<ChosenCodePage> find_code_page(std::string_view name) {

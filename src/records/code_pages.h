@@ -13,6 +13,7 @@ struct CodePage {
   const char* name;            // "cp850", as users and the notes name it
   const char* harbour_module;  // the module a program selects for it when no language is named,
                                // e.g. "ES850"; nullptr when Harbour has none
+  bool double_byte = false;    // a character may take two bytes (the East Asian pages)
 };
 
 // One of Harbour's code-page modules: the program links it with
@@ -49,6 +50,10 @@ struct ChosenCodePage {
 // cpNNN code page ("850"), or a Harbour module ("pl852"): a code page gets
 // its own module. Nothing when NAME names none.
 std::optional<ChosenCodePage> find_code_page(std::string_view name);
+
+// A character of the code page `name` may take two bytes: text cut at a
+// byte count may split one.
+bool double_byte_code_page(std::string_view name);
 
 // The module `id`, in any case; nullptr when Harbour has none of that name.
 const HarbourModule* find_harbour_module(std::string_view id);

@@ -176,9 +176,9 @@ constexpr const char* kWorkStoppedFunction =
     "\n\t\tINKEY()"
     "\n\tENDIF"
     "\n\tRETURN IIF({DONE_STOPPED}, \"Stopped by Esc after \" + LTRIM(STR({DONE_COUNT})) + \" records. \", \"\")";
-// The pack at Quit shows how far it is, every hundredth of the table; once
-// through the records, it says that the index is built anew, which the
-// engine does next. PACK_BEGIN sets the count to 0 and gives the step.
+// The pack at Quit shows how far it is, every hundredth of the table; at
+// its last step through the records, it says that the index is built anew,
+// which the engine does next. PACK_BEGIN sets the count to 0 and gives the step.
 constexpr const char* kPackBeginFunction =
     "\nFUNCTION PACK_BEGIN\t\t&& Support Routine"
     "\n\t{DONE_COUNT} = 0"
@@ -186,7 +186,7 @@ constexpr const char* kPackBeginFunction =
 constexpr const char* kPackDoneFunction =
     "\nFUNCTION PACK_DONE\t\t&& Support Routine"
     "\n\t{DONE_COUNT} = {DONE_COUNT} + MAX(1, INT(LASTREC() / 100))"
-    "\n\tHB_DISPOUTAT(24, 30, PADR(\"Packing Deleted Records \" + IIF({DONE_COUNT} < LASTREC(), ;"
+    "\n\tHB_DISPOUTAT(24, 30, PADR(\"Packing Deleted Records \" + IIF({DONE_COUNT} + MAX(1, INT(LASTREC() / 100)) <= LASTREC(), ;"
     "\n\t\tSTR(INT({DONE_COUNT} * 100 / LASTREC()), 3) + \"%\", \"done, the index built anew\"), 50))"
     "\n\tRETURN .T.";
 constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
@@ -477,6 +477,7 @@ constexpr Dialect kDbaseDialect = {
     .unusable_name_result = "stops where it names the field",
     .shared_name_result = "reaches the earlier one alone by that name, and goes wrong where it means this one",
     .by_position = nullptr,
+    .zero_padded_number = nullptr,
     .field_bytes = nullptr,
     .screen_held = nullptr,
     .screen_written = nullptr,
@@ -697,6 +698,7 @@ constexpr Dialect kHarbourDialect = {
     .unusable_name_result = "reaches it by its place in the record (FIELDGET, FIELDPUT)",
     .shared_name_result = "reaches both by their places in the record (FIELDGET, FIELDPUT)",
     .by_position = &kHarbourFieldsByPosition,
+    .zero_padded_number = "STRZERO({VALUE}, {LENGTH})",
     .field_bytes = harbour_field_bytes,
     .screen_held = "DISPBEGIN()\t\t&&\tThe form drawn in one piece",
     .screen_written = "DISPEND()",

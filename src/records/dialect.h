@@ -192,6 +192,10 @@ struct Dialect {
     const char* named;  // in a FIELDS clause, found by its name ({FIELD})
   };
   const FieldsByPosition* by_position;
+  // A whole number as the forms print it with its leading zeros ({VALUE}
+  // the field, {LENGTH} its places), for a postal code kept as a number;
+  // nullptr: the dialect has no short way, and it is printed as any number.
+  const char* zero_padded_number;
 
   // The bytes of a record the engine gives a field, worked out from its
   // type and length as the engine does; nullptr: the length its descriptor

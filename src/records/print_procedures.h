@@ -109,14 +109,17 @@ inline constexpr const char* kPrintoutNameFunction =
     "\nFUNCTION PRINTOUT_NAME\t\t&& Support Routine"
     "\nPARAMETER {FORM_FILE}\n"
     "\n\tRETURN LEFT({FORM_FILE}, LEN({FORM_FILE}) - 3) + IIF(ISLOWER(RIGHT({FORM_FILE}, 1)), \"prn\", \"PRN\")";
-// A printout for the printer goes into a file of its own in the temporary
-// folder first, so that two users printing at once never share one; where
-// none can be made there, into NAME.PRN.
+// A printout for the printer goes into a file of its own (.tmp) first, so
+// that two users printing at once never share one: in the temporary folder,
+// else in the current one; where none can be made at all, into NAME.PRN.
 inline constexpr const char* kPrintoutTempFunction =
     "\nFUNCTION PRINTOUT_TEMP\t\t&& Support Routine"
     "\nPARAMETER {FORM_FILE}\n"
     "\n\t{TEMP_NAME} = \"\""
-    "\n\t{TEMP_FILE} = HB_FTEMPCREATEEX(@{TEMP_NAME}, NIL, \"prn\", \".prn\")"
+    "\n\t{TEMP_FILE} = HB_FTEMPCREATEEX(@{TEMP_NAME}, NIL, \"prn\", \".tmp\")"
+    "\n\tIF {TEMP_FILE} == -1\t\t&&\tNo temporary folder to write in: the current one"
+    "\n\t\t{TEMP_FILE} = HB_FTEMPCREATEEX(@{TEMP_NAME}, \".\", \"prn\", \".tmp\")"
+    "\n\tENDIF"
     "\n\tIF {TEMP_FILE} == -1"
     "\n\t\tRETURN PRINTOUT_NAME({FORM_FILE})"
     "\n\tENDIF"
@@ -124,13 +127,16 @@ inline constexpr const char* kPrintoutTempFunction =
     "\n\tRETURN {TEMP_NAME}";
 // A printout is in the table's code page as the engine prints it; it is
 // turned into UTF-8, as today's systems read text. For the printer it goes
-// as one job, its end-of-file mark left off, and its file is erased.
+// as one job, its end-of-file mark left off, and a file of its own is
+// erased (NAME.PRN, where there was none, stays).
 inline constexpr const char* kPrintoutDoneFunction =
     "\nFUNCTION PRINTOUT_DONE\t\t&& Support Routine"
     "\nPARAMETER {PRINT_OUT} , {PRINT_TO}\n"
     "\n\t{PRINT_TEXT} = HB_STRTOUTF8(HB_MEMOREAD({PRINT_OUT}))"
     "\n\tIF {PRINT_TO}"
-    "\n\t\tFERASE({PRINT_OUT})"
+    "\n\t\tIF LOWER(RIGHT({PRINT_OUT}, 4)) == \".tmp\""
+    "\n\t\t\tFERASE({PRINT_OUT})"
+    "\n\t\tENDIF"
     "\n\t\tIF RIGHT({PRINT_TEXT}, 1) == CHR(26)"
     "\n\t\t\t{PRINT_TEXT} = LEFT({PRINT_TEXT}, LEN({PRINT_TEXT}) - 1)"
     "\n\t\tENDIF"

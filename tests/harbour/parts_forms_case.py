@@ -102,3 +102,21 @@ def run(test):
     test.expect("the report printed in UTF-8, without the file's end mark",
                 from_title(test.read_bytes("JOB-1.TXT").decode("utf-8")), REPORT)
     test.expect("the printout's own file erased once printed", os.listdir(test.path("tmp")), [])
+
+    # No temporary folder to write in: the printout's own file is made in
+    # the current one, and erased there; PARTS.PRN is left as it was.
+    kept = test.read_bytes("PARTS.PRN")
+    with test.program(env={"TMPDIR": "/proc"}) as program:
+        program.wait("start", see=[MENU, (2, "ARTNR       : A-1001")])
+        program.steps([
+            Step("Report to the printer, the temporary folder unwritable", ["U", "R"],
+                 see=[(24, "The report went to the printer"), FileHas("JOB-2.TXT", b"*** Total ***")]),
+            Step("Enter", [ENTER], see=[MENU], gone=["The report went"]),
+            Step("Quit", ["Q"], see=["EXIT="]),
+        ])
+        program.expect_exit(0)
+    test.expect("the report printed in UTF-8 all the same",
+                from_title(test.read_bytes("JOB-2.TXT").decode("utf-8")), REPORT)
+    test.expect("no printout file left in the table's folder",
+                [n for n in os.listdir(test.work) if n.lower().endswith(".tmp")], [])
+    test.expect("PARTS.PRN as it was", test.read_bytes("PARTS.PRN"), kept)
