@@ -1,5 +1,6 @@
 #include "console/text_format.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +27,48 @@ std::string format_one(const std::string& directive, T value) {
 }
 #pragma GCC diagnostic pop
 
+// The conversions the program's screens are written with (%d, %s, %c, with
+// '-', '0', a width and a string's precision) are laid out here, without
+// printf: the field list alone has some 250 of them. Anything else goes to
+// snprintf.
+struct Directive {
+  bool left = false;
+  bool zeros = false;
+  bool other_flags = false;  // '+', ' ' or '#'
+  int width = 0;
+  int precision = -1;  // none
+};
+
+// `body` padded to the width: blanks on the side the flags say, or zeros
+// after the sign of a number.
+std::string padded(const Directive& d, std::string_view body, bool number) {
+  const std::size_t width = d.width > 0 ? static_cast<std::size_t>(d.width) : 0;
+  if (body.size() >= width) return std::string(body);
+  const std::size_t fill = width - body.size();
+  if (d.left) return std::string(body).append(fill, ' ');
+  if (number && d.zeros) {
+    const std::size_t sign = !body.empty() && body[0] == '-' ? 1 : 0;
+    std::string out(body.substr(0, sign));
+    out.append(fill, '0');
+    return out.append(body.substr(sign));
+  }
+  return std::string(fill, ' ').append(body);
+}
+
+std::string decimal(const Directive& d, int value) {
+  char digits[16];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  // Counted in unsigned, so that INT_MIN has its digits too.
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  return padded(d, std::string_view(p, static_cast<std::size_t>(end - p)), true);
+}
+
 }  // namespace
 
 void format_pieces(const char* format, va_list args, const TextPieceSink& sink) {
@@ -49,28 +92,45 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       continue;
     }
     std::string directive = "%";
-    while (*p && std::strchr("-+ #0", *p)) directive += *p++;
+    Directive d;
+    for (; *p && std::strchr("-+ #0", *p); directive += *p++) {
+      if (*p == '-') d.left = true;
+      else if (*p == '0') d.zeros = true;
+      else d.other_flags = true;
+    }
     if (*p == '*') {
-      directive += std::to_string(va_arg(ap, int));
+      const int width = va_arg(ap, int);
+      directive += std::to_string(width);
+      if (width < 0) d.left = true;
+      d.width = width == INT_MIN ? INT_MAX : width < 0 ? -width : width;
       ++p;
     }
-    while (*p >= '0' && *p <= '9') directive += *p++;
+    for (; *p >= '0' && *p <= '9'; directive += *p++)
+      d.width = d.width > INT_MAX / 10 - 1 ? INT_MAX : d.width * 10 + (*p - '0');
     if (*p == '.') {
       directive += *p++;
+      d.precision = 0;
       if (*p == '*') {
-        directive += std::to_string(va_arg(ap, int));
+        const int precision = va_arg(ap, int);
+        directive += std::to_string(precision);
+        d.precision = precision < 0 ? -1 : precision;
         ++p;
       }
-      while (*p >= '0' && *p <= '9') directive += *p++;
+      for (; *p >= '0' && *p <= '9'; directive += *p++)
+        d.precision = d.precision > INT_MAX / 10 - 1 ? INT_MAX : d.precision * 10 + (*p - '0');
     }
     char length = 0;
     if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
     char conversion = *p ? *p++ : '\0';
+    // Widths beyond a screen's are left to snprintf, as are the flags and
+    // the modifiers the screens do not use.
+    const bool plain = length == 0 && !d.other_flags && d.width <= 1024;
     std::string text;
     switch (conversion) {
       case 'd':
       case 'i':
-        if (length == 'l') text = format_one(directive + "ld", va_arg(ap, long));
+        if (plain && d.precision < 0) text = decimal(d, va_arg(ap, int));
+        else if (length == 'l') text = format_one(directive + "ld", va_arg(ap, long));
         else if (length == 'z') text = format_one(directive + "zd", va_arg(ap, std::ptrdiff_t));
         else text = format_one(directive + "d", va_arg(ap, int));
         break;
@@ -82,11 +142,23 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
         else text = format_one(directive + conversion, va_arg(ap, unsigned));
         break;
       case 'c':
-        text = format_one(directive + "c", va_arg(ap, int));
+        if (plain && !d.zeros && d.precision < 0) {
+          const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+          text = padded(d, std::string_view(&c, 1), false);
+        } else {
+          text = format_one(directive + "c", va_arg(ap, int));
+        }
         break;
       case 's': {
         const char* s = va_arg(ap, const char*);
-        text = format_one(directive + "s", s ? s : "(null)");
+        if (s == nullptr) s = "(null)";
+        if (plain && !d.zeros) {
+          const std::size_t size = d.precision < 0 ? std::strlen(s)
+                                                   : strnlen(s, static_cast<std::size_t>(d.precision));
+          text = padded(d, std::string_view(s, size), false);
+        } else {
+          text = format_one(directive + "s", s);
+        }
         break;
       }
       default:
