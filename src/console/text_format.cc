@@ -39,23 +39,25 @@ struct Directive {
   int precision = -1;  // none
 };
 
-// `body` padded to the width: blanks on the side the flags say, or zeros
-// after the sign of a number.
-std::string padded(const Directive& d, std::string_view body, bool number) {
+// `body` as the width asks: as it stands where it is as wide, else in
+// `room`, padded with blanks on the side the flags say, or with zeros after
+// the sign of a number.
+std::string_view padded(const Directive& d, std::string_view body, bool number, std::string& room) {
   const std::size_t width = d.width > 0 ? static_cast<std::size_t>(d.width) : 0;
-  if (body.size() >= width) return std::string(body);
+  if (body.size() >= width) return body;
   const std::size_t fill = width - body.size();
-  if (d.left) return std::string(body).append(fill, ' ');
-  if (number && d.zeros) {
+  if (d.left) {
+    room.assign(body).append(fill, ' ');
+  } else if (number && d.zeros) {
     const std::size_t sign = !body.empty() && body[0] == '-' ? 1 : 0;
-    std::string out(body.substr(0, sign));
-    out.append(fill, '0');
-    return out.append(body.substr(sign));
+    room.assign(body.substr(0, sign)).append(fill, '0').append(body.substr(sign));
+  } else {
+    room.assign(fill, ' ').append(body);
   }
-  return std::string(fill, ' ').append(body);
+  return room;
 }
 
-std::string decimal(const Directive& d, int value) {
+std::string_view decimal(const Directive& d, int value, std::string& room) {
   char digits[16];
   char* end = digits + sizeof digits;
   char* p = end;
@@ -66,7 +68,23 @@ std::string decimal(const Directive& d, int value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) *--p = '-';
-  return padded(d, std::string_view(p, static_cast<std::size_t>(end - p)), true);
+  const std::string_view body(p, static_cast<std::size_t>(end - p));
+  const std::string_view out = padded(d, body, true, room);
+  // Digits that need no padding are copied out of this frame all the same.
+  return out.data() == body.data() ? std::string_view(room.assign(body)) : out;
+}
+
+// The printf directive of a conversion's flags, width and precision as the
+// format wrote them, each * replaced by the value it took.
+std::string printf_directive(std::string_view spec, int star_width, int star_precision) {
+  std::string directive = "%";
+  bool width_done = false;
+  for (char c : spec) {
+    if (c == '.') width_done = true;
+    if (c != '*') directive += c;
+    else directive += std::to_string(width_done ? star_precision : star_width);
+  }
+  return directive;
 }
 
 }  // namespace
@@ -91,62 +109,67 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       literal = ++p;
       continue;
     }
-    std::string directive = "%";
+    const char* spec = p;
     Directive d;
-    for (; *p && std::strchr("-+ #0", *p); directive += *p++) {
+    int star_width = 0;
+    int star_precision = 0;
+    for (;; ++p) {
       if (*p == '-') d.left = true;
       else if (*p == '0') d.zeros = true;
-      else d.other_flags = true;
+      else if (*p == '+' || *p == ' ' || *p == '#') d.other_flags = true;
+      else break;
     }
     if (*p == '*') {
-      const int width = va_arg(ap, int);
-      directive += std::to_string(width);
-      if (width < 0) d.left = true;
-      d.width = width == INT_MIN ? INT_MAX : width < 0 ? -width : width;
+      star_width = va_arg(ap, int);
+      if (star_width < 0) d.left = true;
+      d.width = star_width == INT_MIN ? INT_MAX : star_width < 0 ? -star_width : star_width;
       ++p;
     }
-    for (; *p >= '0' && *p <= '9'; directive += *p++)
+    for (; *p >= '0' && *p <= '9'; ++p)
       d.width = d.width > INT_MAX / 10 - 1 ? INT_MAX : d.width * 10 + (*p - '0');
     if (*p == '.') {
-      directive += *p++;
+      ++p;
       d.precision = 0;
       if (*p == '*') {
-        const int precision = va_arg(ap, int);
-        directive += std::to_string(precision);
-        d.precision = precision < 0 ? -1 : precision;
+        star_precision = va_arg(ap, int);
+        d.precision = star_precision < 0 ? -1 : star_precision;
         ++p;
       }
-      for (; *p >= '0' && *p <= '9'; directive += *p++)
+      for (; *p >= '0' && *p <= '9'; ++p)
         d.precision = d.precision > INT_MAX / 10 - 1 ? INT_MAX : d.precision * 10 + (*p - '0');
     }
+    const std::string_view spec_text(spec, static_cast<std::size_t>(p - spec));
+    const auto directive = [&] { return printf_directive(spec_text, star_width, star_precision); };
     char length = 0;
     if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
     char conversion = *p ? *p++ : '\0';
     // Widths beyond a screen's are left to snprintf, as are the flags and
     // the modifiers the screens do not use.
     const bool plain = length == 0 && !d.other_flags && d.width <= 1024;
-    std::string text;
+    std::string room;
+    std::string_view text;
     switch (conversion) {
       case 'd':
       case 'i':
-        if (plain && d.precision < 0) text = decimal(d, va_arg(ap, int));
-        else if (length == 'l') text = format_one(directive + "ld", va_arg(ap, long));
-        else if (length == 'z') text = format_one(directive + "zd", va_arg(ap, std::ptrdiff_t));
-        else text = format_one(directive + "d", va_arg(ap, int));
+        if (plain && d.precision < 0) text = decimal(d, va_arg(ap, int), room);
+        else if (length == 'l') text = room = format_one(directive() + "ld", va_arg(ap, long));
+        else if (length == 'z') text = room = format_one(directive() + "zd", va_arg(ap, std::ptrdiff_t));
+        else text = room = format_one(directive() + "d", va_arg(ap, int));
         break;
       case 'u':
       case 'x':
       case 'X':
-        if (length == 'l') text = format_one(directive + "l" + conversion, va_arg(ap, unsigned long));
-        else if (length == 'z') text = format_one(directive + "z" + conversion, va_arg(ap, std::size_t));
-        else text = format_one(directive + conversion, va_arg(ap, unsigned));
+        if (length == 'l') text = room = format_one(directive() + "l" + conversion, va_arg(ap, unsigned long));
+        else if (length == 'z') text = room = format_one(directive() + "z" + conversion, va_arg(ap, std::size_t));
+        else text = room = format_one(directive() + conversion, va_arg(ap, unsigned));
         break;
       case 'c':
         if (plain && !d.zeros && d.precision < 0) {
           const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
-          text = padded(d, std::string_view(&c, 1), false);
+          text = padded(d, std::string_view(&c, 1), false, room);
+          if (text.data() == &c) text = room.assign(1, c);  // c does not outlive this block
         } else {
-          text = format_one(directive + "c", va_arg(ap, int));
+          text = room = format_one(directive() + "c", va_arg(ap, int));
         }
         break;
       case 's': {
@@ -155,9 +178,9 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
         if (plain && !d.zeros) {
           const std::size_t size = d.precision < 0 ? std::strlen(s)
                                                    : strnlen(s, static_cast<std::size_t>(d.precision));
-          text = padded(d, std::string_view(s, size), false);
+          text = padded(d, std::string_view(s, size), false, room);
         } else {
-          text = format_one(directive + "s", s);
+          text = room = format_one(directive() + "s", s);
         }
         break;
       }
