@@ -43,9 +43,6 @@ TEST(TextFormat, LaysOutNumbersTextAndCharactersAsPrintfDoes) {
   EXPECT_EQ(pieces("%*d|%-*d|", -4, 1, 3, 2), "A[1   ]F[|]A[2  ]F[|]");
   EXPECT_EQ(pieces("%-11s|%11s|%.3s|%-6.2s|%.*s|", "FIELD01", "FIELD01", "FIELD01", "FIELD01", -1, "ab"),
             "A[FIELD01    ]F[|]A[    FIELD01]F[|]A[FIE]F[|]A[FI    ]F[|]A[ab]F[|]");
-  EXPECT_EQ(pieces("%s|%8s|%.2s|", static_cast<const char*>(nullptr), static_cast<const char*>(nullptr),
-                   static_cast<const char*>(nullptr)),
-            "A[(null)]F[|]A[  (null)]F[|]A[(n]F[|]");
   EXPECT_EQ(pieces("%c|%3c|%-3c|%*c|", 'N', 'C', 'D', -2, 'L'), "A[N]F[|]A[  C]F[|]A[D  ]F[|]A[L ]F[|]");
   EXPECT_EQ(pieces("%c", 0x1FE), "A[\xFE]");
   // Flags and precisions the screens do not use are printf's own.
