@@ -76,10 +76,10 @@ std::string_view decimal(const Directive& d, int value, std::string& room) {
 
 // The printf directive of a conversion's flags, width and precision as the
 // format wrote them, each * replaced by the value it took.
-std::string printf_directive(std::string_view spec, int star_width, int star_precision) {
+std::string printf_directive(std::string_view written, int star_width, int star_precision) {
   std::string directive = "%";
   bool width_done = false;
-  for (char c : spec) {
+  for (char c : written) {
     if (c == '.') width_done = true;
     if (c != '*') directive += c;
     else directive += std::to_string(width_done ? star_precision : star_width);
@@ -109,7 +109,7 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       literal = ++p;
       continue;
     }
-    const char* spec = p;
+    const char* layout = p;  // the flags, width and precision as written
     Directive d;
     int star_width = 0;
     int star_precision = 0;
@@ -138,8 +138,8 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       for (; *p >= '0' && *p <= '9'; ++p)
         d.precision = d.precision > INT_MAX / 10 - 1 ? INT_MAX : d.precision * 10 + (*p - '0');
     }
-    const std::string_view spec_text(spec, static_cast<std::size_t>(p - spec));
-    const auto directive = [&] { return printf_directive(spec_text, star_width, star_precision); };
+    const std::string_view layout_text(layout, static_cast<std::size_t>(p - layout));
+    const auto directive = [&] { return printf_directive(layout_text, star_width, star_precision); };
     char length = 0;
     if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
     char conversion = *p ? *p++ : '\0';
