@@ -116,5 +116,35 @@ TEST(Screen, ArgumentBytesAreCharactersEvenWhenTheyAreControlCodes) {
   EXPECT_EQ(h.cursor(), (Position{0, 11}));
 }
 
+// A text written at once leaves the screen as its bytes written one by one.
+TEST(Screen, TextWrittenAtOnceIsTheTextWrittenByteByByte) {
+  struct Case {
+    Position from;
+    std::string text;
+    bool controls;
+  } cases[] = {
+      {{0, 0}, "FIELD01     C     20", true},
+      {{3, 70}, "a run past the edge of the row", false},
+      {{3, 70}, "a\tb\nc\t\tlong enough to wrap onto the next row", true},
+      {{3, 70}, "a\tb\nc\t\tlong enough to wrap onto the next row", false},
+      {{24, 75}, std::string(200, 'x') + "\n\n" + std::string(79, 'y'), true},
+      {{10, 79}, "\t\t", true},
+      {{10, 40}, std::string(40, 'z'), true},
+  };
+  for (const Case& c : cases) {
+    Screen at_once;
+    Screen by_byte;
+    at_once.set_cursor(c.from.row, c.from.col);
+    by_byte.set_cursor(c.from.row, c.from.col);
+    at_once.put_text(c.text, c.controls);
+    for (char byte : c.text) by_byte.put(static_cast<std::uint8_t>(byte), c.controls);
+    EXPECT_EQ(at_once.cursor(), by_byte.cursor()) << c.text;
+    EXPECT_EQ(at_once.top(), by_byte.top()) << c.text;
+    for (int r = 0; r < kScreenRows; ++r)
+      for (int col = 0; col < kScreenCols; ++col)
+        ASSERT_EQ(at_once.cell(r, col), by_byte.cell(r, col)) << c.text << " " << r << "," << col;
+  }
+}
+
 }  // namespace
 }  // namespace talvenor

@@ -34,5 +34,20 @@ TEST(TextFormat, KeepsFormatTextApartFromTheTextOfEachConversion) {
   EXPECT_EQ(pieces("%-4c|", 0), std::string("A[\0   ]F[|]", 11));
 }
 
+// The conversions the screens use are laid out without printf: each as
+// printf lays it out.
+TEST(TextFormat, LaysOutNumbersTextAndCharactersAsPrintfDoes) {
+  EXPECT_EQ(pieces("%d|%d|%3d|%3d|", 0, -7, 5, 1234), "A[0]F[|]A[-7]F[|]A[  5]F[|]A[1234]F[|]");
+  EXPECT_EQ(pieces("%-5d|%05d|%i", 42, -42, 2147483647), "A[42   ]F[|]A[-0042]F[|]A[2147483647]");
+  EXPECT_EQ(pieces("%d|%12d", -2147483647 - 1, -2147483647 - 1), "A[-2147483648]F[|]A[ -2147483648]");
+  EXPECT_EQ(pieces("%*d|%-*d|", -4, 1, 3, 2), "A[1   ]F[|]A[2  ]F[|]");
+  EXPECT_EQ(pieces("%-11s|%11s|%.3s|%-6.2s|%.*s|", "FIELD01", "FIELD01", "FIELD01", "FIELD01", -1, "ab"),
+            "A[FIELD01    ]F[|]A[    FIELD01]F[|]A[FIE]F[|]A[FI    ]F[|]A[ab]F[|]");
+  EXPECT_EQ(pieces("%c|%3c|%-3c|%*c|", 'N', 'C', 'D', -2, 'L'), "A[N]F[|]A[  C]F[|]A[D  ]F[|]A[L ]F[|]");
+  EXPECT_EQ(pieces("%c", 0x1FE), "A[\xFE]");
+  // Flags and precisions the screens do not use are printf's own.
+  EXPECT_EQ(pieces("%+d|% d|%.3d|%#x", 5, 5, 5, 255u), "A[+5]F[|]A[ 5]F[|]A[005]F[|]A[0xff]");
+}
+
 }  // namespace
 }  // namespace talvenor

@@ -50,7 +50,7 @@ void Console::clear_screen() {
 
 void Console::write_text(std::string_view text, bool controls) {
   Position from = screen_.cursor();
-  for (unsigned char c : text) screen_.put(c, controls);
+  screen_.put_text(text, controls);
   display_.text_written(screen_, from, text, controls, screen_.cursor());
 }
 

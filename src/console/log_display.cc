@@ -29,15 +29,17 @@ void LogDisplay::text_written(const Screen&, Position from, std::string_view tex
     move.append(static_cast<std::size_t>(pad), ' ');
     emit(move);
   }
-  std::string shown;
-  shown.reserve(text.size());
-  for (unsigned char c : text) {
-    // Printable ASCII is its own glyph: no look-up for the common case.
-    bool as_is = (c >= 0x20 && c < 0x7f) || (controls && (c == '\n' || c == '\t'));
-    if (as_is) shown += static_cast<char>(c);
-    else shown += cp437_glyph(c);
+  // Runs of printable ASCII are their own glyphs and go out as they stand;
+  // only the bytes between them are looked up.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if ((c >= 0x20 && c < 0x7f) || (controls && (c == '\n' || c == '\t'))) continue;
+    emit(text.substr(run, i - run));
+    emit(cp437_glyph(c));
+    run = i + 1;
   }
-  emit(shown);
+  emit(text.substr(run));
   at_ = to;
 }
 

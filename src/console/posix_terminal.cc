@@ -17,6 +17,9 @@ namespace {
 
 // Output beyond this is written out at once rather than kept.
 constexpr std::size_t kOutputBufferLimit = 1 << 16;
+// Room for a screen of text with its colours, taken once: the output does
+// not move as it grows.
+constexpr std::size_t kOutputRoom = 8 * 1024;
 
 int g_signal_pipe[2] = {-1, -1};
 
@@ -81,7 +84,9 @@ bool is_terminal(int fd) { return isatty(fd) == 1; }
 
 PosixTerminal::PosixTerminal(int input_fd, int output_fd)
     : in_(input_fd), out_(output_fd), in_is_terminal_(is_terminal(input_fd)),
-      owns_handlers_(install_handlers()) {}
+      owns_handlers_(install_handlers()) {
+  pending_.reserve(kOutputRoom);
+}
 
 PosixTerminal::~PosixTerminal() {
   flush();

@@ -59,4 +59,29 @@ void Screen::put(std::uint8_t byte, bool controls) {
   if (++col_ >= kScreenCols) next_row();
 }
 
+void Screen::put_text(std::string_view text, bool controls) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (controls && (c == '\n' || c == '\t')) {
+      put(static_cast<std::uint8_t>(c), true);
+      ++i;
+      continue;
+    }
+    // The characters up to the row's end or the next control go in at once.
+    std::size_t run = std::min(text.size() - i, static_cast<std::size_t>(kScreenCols - col_));
+    if (controls)
+      for (std::size_t k = 1; k < run; ++k)
+        if (text[i + k] == '\n' || text[i + k] == '\t') {
+          run = k;
+          break;
+        }
+    Cell* cell = &cells_[row_][col_];
+    for (std::size_t k = 0; k < run; ++k) cell[k].ch = static_cast<std::uint8_t>(text[i + k]);
+    i += run;
+    col_ += static_cast<int>(run);
+    if (col_ >= kScreenCols) next_row();
+  }
+}
+
 }  // namespace talvenor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace talvenor {
 
@@ -57,6 +58,8 @@ class Screen {
   // column 0 of the next row and a tab to the next multiple of 8; every other
   // byte (and, without `controls`, every byte) is stored as a character.
   void put(std::uint8_t byte, bool controls);
+  // Writes `text` as put() writes each of its bytes in turn.
+  void put_text(std::string_view text, bool controls);
 
  private:
   void next_row();

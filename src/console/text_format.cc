@@ -1,5 +1,6 @@
 #include "console/text_format.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +27,66 @@ std::string format_one(const std::string& directive, T value) {
 }
 #pragma GCC diagnostic pop
 
+// The conversions the program's screens are written with (%d, %s, %c, with
+// '-', '0', a width and a string's precision) are laid out here, without
+// printf: the field list alone has some 250 of them. Anything else goes to
+// snprintf.
+struct Directive {
+  bool left = false;
+  bool zeros = false;
+  bool other_flags = false;  // '+', ' ' or '#'
+  int width = 0;
+  int precision = -1;  // none
+};
+
+// `body` as the width asks: as it stands where it is as wide, else in
+// `room`, padded with blanks on the side the flags say, or with zeros after
+// the sign of a number.
+std::string_view padded(const Directive& d, std::string_view body, bool number, std::string& room) {
+  const std::size_t width = d.width > 0 ? static_cast<std::size_t>(d.width) : 0;
+  if (body.size() >= width) return body;
+  const std::size_t fill = width - body.size();
+  if (d.left) {
+    room.assign(body).append(fill, ' ');
+  } else if (number && d.zeros) {
+    const std::size_t sign = !body.empty() && body[0] == '-' ? 1 : 0;
+    room.assign(body.substr(0, sign)).append(fill, '0').append(body.substr(sign));
+  } else {
+    room.assign(fill, ' ').append(body);
+  }
+  return room;
+}
+
+std::string_view decimal(const Directive& d, int value, std::string& room) {
+  char digits[16];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  // Counted in unsigned, so that INT_MIN has its digits too.
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  const std::string_view body(p, static_cast<std::size_t>(end - p));
+  const std::string_view out = padded(d, body, true, room);
+  // Digits that need no padding are copied out of this frame all the same.
+  return out.data() == body.data() ? std::string_view(room.assign(body)) : out;
+}
+
+// The printf directive of a conversion's flags, width and precision as the
+// format wrote them, each * replaced by the value it took.
+std::string printf_directive(std::string_view written, int star_width, int star_precision) {
+  std::string directive = "%";
+  bool width_done = false;
+  for (char c : written) {
+    if (c == '.') width_done = true;
+    if (c != '*') directive += c;
+    else directive += std::to_string(width_done ? star_precision : star_width);
+  }
+  return directive;
+}
+
 }  // namespace
 
 void format_pieces(const char* format, va_list args, const TextPieceSink& sink) {
@@ -48,45 +109,79 @@ void format_pieces(const char* format, va_list args, const TextPieceSink& sink) 
       literal = ++p;
       continue;
     }
-    std::string directive = "%";
-    while (*p && std::strchr("-+ #0", *p)) directive += *p++;
+    const char* layout = p;  // the flags, width and precision as written
+    Directive d;
+    int star_width = 0;
+    int star_precision = 0;
+    for (;; ++p) {
+      if (*p == '-') d.left = true;
+      else if (*p == '0') d.zeros = true;
+      else if (*p == '+' || *p == ' ' || *p == '#') d.other_flags = true;
+      else break;
+    }
     if (*p == '*') {
-      directive += std::to_string(va_arg(ap, int));
+      star_width = va_arg(ap, int);
+      if (star_width < 0) d.left = true;
+      d.width = star_width == INT_MIN ? INT_MAX : star_width < 0 ? -star_width : star_width;
       ++p;
     }
-    while (*p >= '0' && *p <= '9') directive += *p++;
+    for (; *p >= '0' && *p <= '9'; ++p)
+      d.width = d.width > INT_MAX / 10 - 1 ? INT_MAX : d.width * 10 + (*p - '0');
     if (*p == '.') {
-      directive += *p++;
+      ++p;
+      d.precision = 0;
       if (*p == '*') {
-        directive += std::to_string(va_arg(ap, int));
+        star_precision = va_arg(ap, int);
+        d.precision = star_precision < 0 ? -1 : star_precision;
         ++p;
       }
-      while (*p >= '0' && *p <= '9') directive += *p++;
+      for (; *p >= '0' && *p <= '9'; ++p)
+        d.precision = d.precision > INT_MAX / 10 - 1 ? INT_MAX : d.precision * 10 + (*p - '0');
     }
+    const std::string_view layout_text(layout, static_cast<std::size_t>(p - layout));
+    const auto directive = [&] { return printf_directive(layout_text, star_width, star_precision); };
     char length = 0;
     if (*p == 'h' || *p == 'l' || *p == 'z') length = *p++;
     char conversion = *p ? *p++ : '\0';
-    std::string text;
+    // Widths beyond a screen's are left to snprintf, as are the flags and
+    // the modifiers the screens do not use.
+    const bool plain = length == 0 && !d.other_flags && d.width <= 1024;
+    std::string room;
+    std::string_view text;
     switch (conversion) {
       case 'd':
       case 'i':
-        if (length == 'l') text = format_one(directive + "ld", va_arg(ap, long));
-        else if (length == 'z') text = format_one(directive + "zd", va_arg(ap, std::ptrdiff_t));
-        else text = format_one(directive + "d", va_arg(ap, int));
+        if (plain && d.precision < 0) text = decimal(d, va_arg(ap, int), room);
+        else if (length == 'l') text = room = format_one(directive() + "ld", va_arg(ap, long));
+        else if (length == 'z') text = room = format_one(directive() + "zd", va_arg(ap, std::ptrdiff_t));
+        else text = room = format_one(directive() + "d", va_arg(ap, int));
         break;
       case 'u':
       case 'x':
       case 'X':
-        if (length == 'l') text = format_one(directive + "l" + conversion, va_arg(ap, unsigned long));
-        else if (length == 'z') text = format_one(directive + "z" + conversion, va_arg(ap, std::size_t));
-        else text = format_one(directive + conversion, va_arg(ap, unsigned));
+        if (length == 'l') text = room = format_one(directive() + "l" + conversion, va_arg(ap, unsigned long));
+        else if (length == 'z') text = room = format_one(directive() + "z" + conversion, va_arg(ap, std::size_t));
+        else text = room = format_one(directive() + conversion, va_arg(ap, unsigned));
         break;
       case 'c':
-        text = format_one(directive + "c", va_arg(ap, int));
+        if (plain && !d.zeros && d.precision < 0) {
+          const char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+          text = padded(d, std::string_view(&c, 1), false, room);
+          if (text.data() == &c) text = room.assign(1, c);  // c does not outlive this block
+        } else {
+          text = room = format_one(directive() + "c", va_arg(ap, int));
+        }
         break;
       case 's': {
         const char* s = va_arg(ap, const char*);
-        text = format_one(directive + "s", s ? s : "(null)");
+        if (s == nullptr) s = "(null)";
+        if (plain && !d.zeros) {
+          const std::size_t size = d.precision < 0 ? std::strlen(s)
+                                                   : strnlen(s, static_cast<std::size_t>(d.precision));
+          text = padded(d, std::string_view(s, size), false, room);
+        } else {
+          text = room = format_one(directive() + "s", s);
+        }
         break;
       }
       default:

@@ -179,16 +179,19 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
                     std::to_string(dialect.longest_file_name) +
                     " characters before the point): " + engine + " cannot open it");
 
+  // Each field's namesake found for all at once; a field's own words made
+  // only for a note about it, as few fields have one.
+  const std::vector<int> first_of_name = first_fields_of_their_names(view.fields);
   for (int i = 1; i <= view.table_fields.count; ++i) {
     const FieldDescriptor& f = view.table_fields.field(i);
-    const std::string field = "talvenor: field " + std::to_string(i) + " " + shown(f.name);
+    const auto field = [&] { return "talvenor: field " + std::to_string(i) + " " + shown(f.name); };
     if (left_out(view, i)) {
-      notes.push_back(field + " is left out of " + program_file + ": " + engine +
+      notes.push_back(field() + " is left out of " + program_file + ": " + engine +
                       " keeps it from programs");
       continue;
     }
     if (!engine_knows_type(dialect, f.type))
-      notes.push_back(field + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
+      notes.push_back(field() + " has type " + shown(std::string_view(&f.type, 1)) + ", which " +
                       engine + " does not know" + dialect.unknown_type_result);
     // Some writers leave a currency or double field without the decimals
     // Visual FoxPro gives it (descriptor byte 17).
@@ -196,34 +199,35 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
              written_by->memo == MemoFile::Fpt) {
       const std::size_t offset = 32 + 32 * static_cast<std::size_t>(i - 1) + 17;
       if (f.type == 'Y')
-        notes.push_back(field + " is a currency field (Y) with no decimals (descriptor byte 17 "
+        notes.push_back(field() + " is a currency field (Y) with no decimals (descriptor byte 17 "
                         "is 0), where Visual FoxPro keeps 4: " + engine + " reads each value "
                         "10000 times too large (0.1234 as 1234); to mend it (on a copy first): " +
                         byte_mend(view, offset, 4));
       else
-        notes.push_back(field + " is a double field (B) with no decimals (descriptor byte 17 is "
+        notes.push_back(field() + " is a double field (B) with no decimals (descriptor byte 17 is "
                         "0): " + program_file + " shows and takes its values as whole numbers "
                         "(0.1234 as 0); to give it 4 (on a copy first): " +
                         byte_mend(view, offset, 4));
     }
     const int k = program_number(view, i);
-    const int namesake = earlier_field_of_that_name(view.fields, k);
+    const int first = first_of_name[static_cast<std::size_t>(k - 1)];
+    const int namesake = first != k ? first : 0;
     const std::string namesake_number =
         namesake != 0 ? std::to_string(view.table_number[static_cast<std::size_t>(namesake - 1)]) : "";
     if (!usable_field_name(dialect, view.field(k).name))
-      notes.push_back(field + " has a name that " + engine + " cannot use (" +
+      notes.push_back(field() + " has a name that " + engine + " cannot use (" +
                       dialect.unusable_name_rule + "): " + program_file + " " +
                       dialect.unusable_name_result);
     else if (namesake != 0)
-      notes.push_back(field + " has the name of field " + namesake_number + ": " + program_file +
+      notes.push_back(field() + " has the name of field " + namesake_number + ": " + program_file +
                       " " + dialect.shared_name_result);
     else if (names_a_variable(view, view.field(k).name))
-      notes.push_back(field + " has the name of a variable of " + program_file +
+      notes.push_back(field() + " has the name of a variable of " + program_file +
                       ": where the program reads the variable, " + engine +
                       " reads the field, and the program goes wrong there");
     // The transfers that name their fields find them by name.
     if (view.unnamed_in_transfers_at(k))
-      notes.push_back(field + " is left out of the Util menu's text files, which name the fields"
+      notes.push_back(field() + " is left out of the Util menu's text files, which name the fields"
                       " they move: " +
                       (namesake != 0 ? "by its name " + engine + " finds field " + namesake_number
                                      : std::string("its name cannot stand in quotes")));

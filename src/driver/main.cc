@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
   } catch (...) {
     result = internal_error("an exception of unknown type");
   }
-  if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
+  if (!result.message.empty()) {
+    // One write, as fprintf made it, without starting printf's formatter
+    // for it alone.
+    std::string line = result.message.c_str();
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
   return result.status;
 }

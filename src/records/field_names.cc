@@ -1,5 +1,7 @@
 #include "records/field_names.h"
 
+#include <cstring>
+
 namespace talvenor {
 
 namespace {
@@ -43,6 +45,29 @@ bool shares_its_name(const FieldTable& fields, int i) {
   for (int j = 1; j <= fields.count; ++j)
     if (j != i && same_field_name(fields.field(j).name, fields.field(i).name)) return true;
   return false;
+}
+
+std::vector<int> first_fields_of_their_names(const FieldTable& fields) {
+  // Each name folded once into a key of its own width, so that the pairs
+  // compare as two words rather than letter by letter.
+  struct Key {
+    char bytes[sizeof(FieldDescriptor::name)] = {};
+    bool operator==(const Key& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+  };
+  Key keys[FieldTable::kMaxFields];
+  for (int i = 1; i <= fields.count; ++i) {
+    const char* name = fields.field(i).name;
+    Key& key = keys[i - 1];
+    for (std::size_t n = 0; n < sizeof key.bytes && name[n] != '\0'; ++n)
+      key.bytes[n] = name[n] >= 'a' && name[n] <= 'z' ? static_cast<char>(name[n] - 'a' + 'A') : name[n];
+  }
+  std::vector<int> first(static_cast<std::size_t>(fields.count));
+  for (int i = 1; i <= fields.count; ++i) {
+    int j = 1;
+    while (j < i && !(keys[j - 1] == keys[i - 1])) ++j;
+    first[static_cast<std::size_t>(i - 1)] = j;
+  }
+  return first;
 }
 
 std::string name_in_quotes(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/dialect.h"
 #include "records/field_table.h"
@@ -18,6 +19,9 @@ bool usable_field_name(const Dialect& dialect, std::string_view name);
 int earlier_field_of_that_name(const FieldTable& fields, int i);
 // Whether another field, before or after it, has field i's name.
 bool shares_its_name(const FieldTable& fields, int i);
+// The same for every field at once: [i - 1] is the number of the first
+// field that has field i's name (i itself where none before it has).
+std::vector<int> first_fields_of_their_names(const FieldTable& fields);
 
 // A name as the program's text shows it inside quotes: a byte that would end
 // the string or the line, or make the engine expand a macro there ("

@@ -103,14 +103,20 @@ void mark_fields_by_position(ProgramView& view) {
   for (int i = 1; i <= n; ++i)
     if (!view.type(i).memo && !view.transferred(i)) view.transfers_name_fields = true;
   if (view.dialect->by_position == nullptr) return;
+  // How many fields have each name, counted at the first field that has it.
+  const std::vector<int> first = first_fields_of_their_names(view.fields);
+  std::vector<int> holders(static_cast<std::size_t>(n) + 1, 0);
+  for (int f : first) ++holders[static_cast<std::size_t>(f)];
+  const auto first_of = [&](int i) { return first[static_cast<std::size_t>(i - 1)]; };
   for (int i = 1; i <= n; ++i)
     view.reached_by_position[static_cast<std::size_t>(i - 1)] =
-        !usable_field_name(*view.dialect, view.field(i).name) || shares_its_name(view.fields, i);
+        !usable_field_name(*view.dialect, view.field(i).name) ||
+        holders[static_cast<std::size_t>(first_of(i))] > 1;
   if (!view.transfers_name_fields) return;
   for (int i = 1; i <= n; ++i)
     view.unnamed_in_transfers[static_cast<std::size_t>(i - 1)] =
         view.transferred(i) && view.by_position(i) &&
-        (earlier_field_of_that_name(view.fields, i) != 0 || !quotes_hold_name(view.field(i).name));
+        (first_of(i) != i || !quotes_hold_name(view.field(i).name));
 }
 
 }  // namespace
