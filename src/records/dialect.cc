@@ -189,14 +189,12 @@ constexpr const char* kPackDoneFunction =
     "\n\tHB_DISPOUTAT(24, 30, PADR(\"Packing Deleted Records \" + IIF({DONE_COUNT} + MAX(1, INT(LASTREC() / 100)) <= LASTREC(), ;"
     "\n\t\tSTR(INT({DONE_COUNT} * 100 / LASTREC()), 3) + \"%\", \"done, the index built anew\"), 50))"
     "\n\tRETURN .T.";
-constexpr const char* kHarbourSupportRoutines[] = {kFitsFunction,         kOpenProblemFunction,
-                                                   kErrorStopFunction,    kPrinterThereFunction,
-                                                   kPrintoutNameFunction, kPrintoutTempFunction,
-                                                   kPrintoutDoneFunction, kKeyFilterFunction,
-                                                   kVersionByteFunction,  kWorkBeginFunction,
-                                                   kRecordDoneFunction,   kWorkSaidFunction,
-                                                   kWorkStoppedFunction,  kPackBeginFunction,
-                                                   kPackDoneFunction,     nullptr};
+constexpr const char* kHarbourSupportRoutines[] = {
+    kFitsFunction,         kOpenProblemFunction,  kErrorStopFunction, kPrinterThereFunction,
+    kPrintoutNameFunction, kPrintoutTempFunction, kPrinterJobFunction, kPrintoutDoneFunction,
+    kKeyFilterFunction,    kVersionByteFunction,  kWorkBeginFunction, kRecordDoneFunction,
+    kWorkSaidFunction,     kWorkStoppedFunction,  kPackBeginFunction, kPackDoneFunction,
+    nullptr};
 
 // "Create New Database Shell" from the structure-extended template: its
 // records filled with the fields, CREATE FROM makes the table of them.

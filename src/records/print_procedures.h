@@ -49,13 +49,16 @@ inline constexpr const char* kReportsToPrinterOrFile =
     "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tREPORT FORM &{REPORT_FRM} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
-    "\n\t\tPRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB})"
+    "\n\t\t{PRINT_JOB} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {REPORT_FRM})"
     "\n\t\tSET CONSOLE ON"
-    "\n\t\tIF {PRINT_JOB}"
+    "\n\t\tDO CASE"
+    "\n\t\tCASE {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The report went to the printer\""
-    "\n\t\tELSE"
-    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the report is in \" + {PRINT_FILE}"
-    "\n\t\tENDIF"
+    "\n\t\tCASE PRINTER_THERE()"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"lpr failed: the report is in \" + PRINTOUT_NAME({REPORT_FRM})"
+    "\n\t\tOTHERWISE"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the report is in \" + PRINTOUT_NAME({REPORT_FRM})"
+    "\n\t\tENDCASE"
     "\n\tENDIF";
 inline constexpr const char* kLabelsToPrinterOrFile =
     "\nPROCEDURE LABELS\t\t&& Labels Module"
@@ -66,32 +69,37 @@ inline constexpr const char* kLabelsToPrinterOrFile =
     "\n\t\t{PRINT_JOB} = PRINTER_THERE()"
     "\n\t\t{PRINT_FILE} = IIF({PRINT_JOB}, PRINTOUT_TEMP({LABEL_LBL}), PRINTOUT_NAME({LABEL_LBL}))"
     "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
-    "\n\t\tSET CONSOLE OFF"
     "\n\t\tIF {PRINT_JOB}"
     "\n\t\t\t{LBL_DATA} = HB_MEMOREAD({LABEL_LBL})\t&&\tHeight, width, margin, lines and spaces between, across"
     "\n\t\t\t{OK} = .T."
     "\n\t\t\tDO WHILE {OK}\t\t&&\tA sample to line the labels up, each a job of its own"
-    "\n\t\t\t\tSET PRINTER ON"
+    "\n\t\t\t\t{LBL_SAMPLE} = \"\""
     "\n\t\t\t\tFOR {LBL_LINE} = 1 TO BIN2W(SUBSTR({LBL_DATA}, 62, 2))"
-    "\n\t\t\t\t\t?? SPACE(BIN2W(SUBSTR({LBL_DATA}, 66, 2))) + REPLICATE(REPLICATE(\"*\", BIN2W(SUBSTR({LBL_DATA}, 64, 2))) + ;"
+    "\n\t\t\t\t\t{LBL_SAMPLE} = {LBL_SAMPLE} + SPACE(BIN2W(SUBSTR({LBL_DATA}, 66, 2))) + ;"
+    "\n\t\t\t\t\t\tREPLICATE(REPLICATE(\"*\", BIN2W(SUBSTR({LBL_DATA}, 64, 2))) + ;"
     "\n\t\t\t\t\t\tSPACE(BIN2W(SUBSTR({LBL_DATA}, 70, 2))), MAX(1, BIN2W(SUBSTR({LBL_DATA}, 72, 2))) - 1) + ;"
     "\n\t\t\t\t\t\tREPLICATE(\"*\", BIN2W(SUBSTR({LBL_DATA}, 64, 2))) + CHR(10)"
     "\n\t\t\t\tNEXT"
-    "\n\t\t\t\t?? REPLICATE(CHR(10), BIN2W(SUBSTR({LBL_DATA}, 68, 2)))"
-    "\n\t\t\t\tSET PRINTER OFF"
-    "\n\t\t\t\tSET PRINTER TO"
     "\n\t\t\t\t{OK} = .F.\t\t&&\tMore only on a typed Y"
-    "\n\t\t\t\tDO CONFIRM WITH \"Do you want more samples? \""
+    "\n\t\t\t\tIF PRINTER_JOB({LBL_SAMPLE} + REPLICATE(CHR(10), BIN2W(SUBSTR({LBL_DATA}, 68, 2))))"
+    "\n\t\t\t\t\tDO CONFIRM WITH \"Do you want more samples? \""
+    "\n\t\t\t\tELSE"
+    "\n\t\t\t\t\tDO PAUSE WITH \"lpr failed: no sample printed\""
+    "\n\t\t\t\tENDIF"
     "\n\t\t\tENDDO"
     "\n\t\tENDIF"
+    "\n\t\tSET CONSOLE OFF"
     "\n\t\tLABEL FORM &{LABEL_LBL} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
-    "\n\t\tPRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB})"
+    "\n\t\t{PRINT_JOB} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {LABEL_LBL})"
     "\n\t\tSET CONSOLE ON"
-    "\n\t\tIF {PRINT_JOB}"
+    "\n\t\tDO CASE"
+    "\n\t\tCASE {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The labels went to the printer\""
-    "\n\t\tELSE"
-    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the labels are in \" + {PRINT_FILE}"
-    "\n\t\tENDIF"
+    "\n\t\tCASE PRINTER_THERE()"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"lpr failed: the labels are in \" + PRINTOUT_NAME({LABEL_LBL})"
+    "\n\t\tOTHERWISE"
+    "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the labels are in \" + PRINTOUT_NAME({LABEL_LBL})"
+    "\n\t\tENDCASE"
     "\n\tENDIF";
 
 // Where a printout goes: the pipe to lpr when it is on PATH; else the file
@@ -125,29 +133,31 @@ inline constexpr const char* kPrintoutTempFunction =
     "\n\tENDIF"
     "\n\tFCLOSE({TEMP_FILE})"
     "\n\tRETURN {TEMP_NAME}";
+// A print job: the text goes to lpr on its standard input, and what lpr
+// says is kept off the screen; true when lpr took it.
+inline constexpr const char* kPrinterJobFunction =
+    "\nFUNCTION PRINTER_JOB\t\t&& Support Routine"
+    "\nPARAMETER {JOB_TEXT}\n"
+    "\n\t{LPR_SAID} = \"\""
+    "\n\tRETURN HB_PROCESSRUN(\"lpr\", {JOB_TEXT}, @{LPR_SAID}, @{LPR_SAID}) == 0";
 // A printout is in the table's code page as the engine prints it; it is
 // turned into UTF-8, as today's systems read text. For the printer it goes
 // as one job, its end-of-file mark left off, and a file of its own is
-// erased (NAME.PRN, where there was none, stays).
+// erased; where there is no printer, or lpr refuses the job, it is kept in
+// NAME.PRN. True when the printer took it.
 inline constexpr const char* kPrintoutDoneFunction =
     "\nFUNCTION PRINTOUT_DONE\t\t&& Support Routine"
-    "\nPARAMETER {PRINT_OUT} , {PRINT_TO}\n"
+    "\nPARAMETER {PRINT_OUT} , {PRINT_TO} , {FORM_FILE}\n"
     "\n\t{PRINT_TEXT} = HB_STRTOUTF8(HB_MEMOREAD({PRINT_OUT}))"
-    "\n\tIF {PRINT_TO}"
-    "\n\t\tIF LOWER(RIGHT({PRINT_OUT}, 4)) == \".tmp\""
-    "\n\t\t\tFERASE({PRINT_OUT})"
-    "\n\t\tENDIF"
-    "\n\t\tIF RIGHT({PRINT_TEXT}, 1) == CHR(26)"
-    "\n\t\t\t{PRINT_TEXT} = LEFT({PRINT_TEXT}, LEN({PRINT_TEXT}) - 1)"
-    "\n\t\tENDIF"
-    "\n\t\tSET PRINTER ON"
-    "\n\t\t?? {PRINT_TEXT}"
-    "\n\t\tSET PRINTER OFF"
-    "\n\t\tSET PRINTER TO\t\t&&\tThe printer closed: the printout is a job of its own"
-    "\n\tELSE"
-    "\n\t\tHB_MEMOWRIT({PRINT_OUT}, {PRINT_TEXT})"
+    "\n\tIF LOWER(RIGHT({PRINT_OUT}, 4)) == \".tmp\""
+    "\n\t\tFERASE({PRINT_OUT})"
     "\n\tENDIF"
-    "\n\tRETURN NIL";
+    "\n\tIF {PRINT_TO} .AND. PRINTER_JOB(IIF(RIGHT({PRINT_TEXT}, 1) == CHR(26), ;"
+    "\n\t\tLEFT({PRINT_TEXT}, LEN({PRINT_TEXT}) - 1), {PRINT_TEXT}))"
+    "\n\t\tRETURN .T."
+    "\n\tENDIF"
+    "\n\tHB_MEMOWRIT(PRINTOUT_NAME({FORM_FILE}), {PRINT_TEXT})"
+    "\n\tRETURN .F.";
 
 // How a program prints: its REPORTS and LABELS procedures, and the
 // variables they read by their bare names (beside those of
@@ -160,13 +170,13 @@ struct Printing {
 
 inline constexpr const char* kNoPrintingVariables[] = {nullptr};
 inline constexpr const char* kPrintingIntoFilesVariables[] = {"PRINT_FILE", "PRINT_JOB", "LBL_DATA",
-                                                              "LBL_LINE", nullptr};
+                                                              "LBL_LINE", "LBL_SAMPLE", nullptr};
 // Those of the functions they call (PRINTER_THERE to PRINTOUT_DONE), which
 // a dialect lists among its support routines, and their variables among
 // its own.
 inline constexpr const char* kPrintoutFunctionsVariables[] = {
     "PATH_LIST", "PATH_AT", "FORM_FILE", "TEMP_NAME", "TEMP_FILE", "PRINT_OUT", "PRINT_TO",
-    "PRINT_TEXT", nullptr};
+    "PRINT_TEXT", "JOB_TEXT", "LPR_SAID", nullptr};
 
 // To the printer, as dBASE prints.
 inline constexpr Printing kPrintingToPrinter = {

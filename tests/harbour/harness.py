@@ -128,8 +128,9 @@ class Program:
     """The compiled program running in a tmux server of its own (its socket
     in the work folder), so tests running side by side never meet; in a
     terminal of COLUMNS x ROWS unless told otherwise, in the test's folder
-    unless told another; with the stand-in printer first on PATH, or with
-    no printer at all (PATH without a folder that holds an lpr)."""
+    unless told another; with the stand-in printer first on PATH (or the
+    folder of another lpr that `printer` names), or with no printer at all
+    (PATH without a folder that holds an lpr)."""
 
     serial = 0
 
@@ -142,7 +143,7 @@ class Program:
         path = [folder for folder in os.environ["PATH"].split(os.pathsep)
                 if not os.path.exists(os.path.join(folder, "lpr"))]
         if printer:
-            path.insert(0, test.bin)
+            path.insert(0, test.bin if printer is True else printer)
         env = dict(os.environ, PATH=os.pathsep.join(path), LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    **(env or {}))
         env.pop("TMUX", None)

@@ -2,7 +2,8 @@
 wrote shows the key, the description and the store, then the quantity and
 the price totalled; the label form the description and the store. Both are
 printed by Harbour and checked line by line, in UTF-8 into PARTS.PRN and to
-the printer, while an export keeps the table's own code page."""
+the printer, while an export keeps the table's own code page. A printer
+command that refuses its jobs is said to, and the printout is kept."""
 
 import os
 
@@ -120,3 +121,32 @@ def run(test):
     test.expect("no printout file left in the table's folder",
                 [n for n in os.listdir(test.work) if n.lower().endswith(".tmp")], [])
     test.expect("PARTS.PRN as it was", test.read_bytes("PARTS.PRN"), kept)
+
+    # An lpr that refuses every job: the program says so, keeps the
+    # printout in PARTS.PRN, and what lpr said stays off the screen.
+    refusing = test.path("refusing")
+    os.mkdir(refusing)
+    with open(os.path.join(refusing, "lpr"), "w") as f:
+        f.write("#!/bin/sh\ncat > /dev/null\necho 'lpr: printer not responding' >&2\nexit 1\n")
+    os.chmod(os.path.join(refusing, "lpr"), 0o755)
+    with test.program(printer=refusing, env={"TMPDIR": test.path("tmp")}) as program:
+        program.wait("start", see=[MENU, (2, "ARTNR       : A-1001")])
+        program.steps([
+            Step("Report, lpr refusing", ["U", "R"],
+                 see=[(24, "lpr failed: the report is in PARTS.PRN")], gone=["not responding"]),
+            Step("Enter", [ENTER], see=[MENU], gone=["lpr failed"]),
+        ])
+        test.expect("the refused report in PARTS.PRN, in UTF-8",
+                    from_title(test.read_bytes("PARTS.PRN").decode("utf-8")), REPORT + "\x1a")
+        program.steps([
+            Step("Label, its sample refused", ["U", "L"],
+                 see=[(24, "lpr failed: no sample printed")], gone=["not responding"]),
+            Step("Enter: the labels, refused too", [ENTER],
+                 see=[(24, "lpr failed: the labels are in PARTS.PRN")], gone=["not responding"]),
+            Step("Enter", [ENTER], see=[MENU], gone=["lpr failed"]),
+            Step("Quit", ["Q"], see=["EXIT="]),
+        ])
+        program.expect_exit(0)
+    test.expect("the refused labels in PARTS.PRN, in UTF-8",
+                test.read_bytes("PARTS.PRN").decode("utf-8"), LABELS + "\x1a")
+    test.expect("no printout's own file left behind", os.listdir(test.path("tmp")), [])

@@ -661,13 +661,16 @@ PARAMETER REPORT_FRM
 		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
 		SET CONSOLE OFF
 		REPORT FORM &REPORT_FRM TO FILE (PRINT_FILE) REST WHILE RECORD_DONE()
-		PRINTOUT_DONE(PRINT_FILE, PRINT_JOB)
+		PRINT_JOB = PRINTOUT_DONE(PRINT_FILE, PRINT_JOB, REPORT_FRM)
 		SET CONSOLE ON
-		IF PRINT_JOB
+		DO CASE
+		CASE PRINT_JOB
 			DO PAUSE WITH WORK_STOPPED() + "The report went to the printer"
-		ELSE
-			DO PAUSE WITH WORK_STOPPED() + "No printer: the report is in " + PRINT_FILE
-		ENDIF
+		CASE PRINTER_THERE()
+			DO PAUSE WITH WORK_STOPPED() + "lpr failed: the report is in " + PRINTOUT_NAME(REPORT_FRM)
+		OTHERWISE
+			DO PAUSE WITH WORK_STOPPED() + "No printer: the report is in " + PRINTOUT_NAME(REPORT_FRM)
+		ENDCASE
 	ENDIF
 
 	*******************************************************
@@ -681,32 +684,37 @@ PARAMETER LABEL_LBL
 		PRINT_JOB = PRINTER_THERE()
 		PRINT_FILE = IIF(PRINT_JOB, PRINTOUT_TEMP(LABEL_LBL), PRINTOUT_NAME(LABEL_LBL))
 		WORK_BEGIN(LASTREC())	&&	From the first record, as far as Esc lets it go
-		SET CONSOLE OFF
 		IF PRINT_JOB
 			LBL_DATA = HB_MEMOREAD(LABEL_LBL)	&&	Height, width, margin, lines and spaces between, across
 			OK = .T.
 			DO WHILE OK		&&	A sample to line the labels up, each a job of its own
-				SET PRINTER ON
+				LBL_SAMPLE = ""
 				FOR LBL_LINE = 1 TO BIN2W(SUBSTR(LBL_DATA, 62, 2))
-					?? SPACE(BIN2W(SUBSTR(LBL_DATA, 66, 2))) + REPLICATE(REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + ;
+					LBL_SAMPLE = LBL_SAMPLE + SPACE(BIN2W(SUBSTR(LBL_DATA, 66, 2))) + ;
+						REPLICATE(REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + ;
 						SPACE(BIN2W(SUBSTR(LBL_DATA, 70, 2))), MAX(1, BIN2W(SUBSTR(LBL_DATA, 72, 2))) - 1) + ;
 						REPLICATE("*", BIN2W(SUBSTR(LBL_DATA, 64, 2))) + CHR(10)
 				NEXT
-				?? REPLICATE(CHR(10), BIN2W(SUBSTR(LBL_DATA, 68, 2)))
-				SET PRINTER OFF
-				SET PRINTER TO
 				OK = .F.		&&	More only on a typed Y
-				DO CONFIRM WITH "Do you want more samples? "
+				IF PRINTER_JOB(LBL_SAMPLE + REPLICATE(CHR(10), BIN2W(SUBSTR(LBL_DATA, 68, 2))))
+					DO CONFIRM WITH "Do you want more samples? "
+				ELSE
+					DO PAUSE WITH "lpr failed: no sample printed"
+				ENDIF
 			ENDDO
 		ENDIF
+		SET CONSOLE OFF
 		LABEL FORM &LABEL_LBL TO FILE (PRINT_FILE) REST WHILE RECORD_DONE()
-		PRINTOUT_DONE(PRINT_FILE, PRINT_JOB)
+		PRINT_JOB = PRINTOUT_DONE(PRINT_FILE, PRINT_JOB, LABEL_LBL)
 		SET CONSOLE ON
-		IF PRINT_JOB
+		DO CASE
+		CASE PRINT_JOB
 			DO PAUSE WITH WORK_STOPPED() + "The labels went to the printer"
-		ELSE
-			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINT_FILE
-		ENDIF
+		CASE PRINTER_THERE()
+			DO PAUSE WITH WORK_STOPPED() + "lpr failed: the labels are in " + PRINTOUT_NAME(LABEL_LBL)
+		OTHERWISE
+			DO PAUSE WITH WORK_STOPPED() + "No printer: the labels are in " + PRINTOUT_NAME(LABEL_LBL)
+		ENDCASE
 	ENDIF
 
 	*******************************************************
@@ -853,25 +861,27 @@ PARAMETER FORM_FILE
 
 	*******************************************************
 
+FUNCTION PRINTER_JOB		&& Support Routine
+PARAMETER JOB_TEXT
+
+	LPR_SAID = ""
+	RETURN HB_PROCESSRUN("lpr", JOB_TEXT, @LPR_SAID, @LPR_SAID) == 0
+
+	*******************************************************
+
 FUNCTION PRINTOUT_DONE		&& Support Routine
-PARAMETER PRINT_OUT , PRINT_TO
+PARAMETER PRINT_OUT , PRINT_TO , FORM_FILE
 
 	PRINT_TEXT = HB_STRTOUTF8(HB_MEMOREAD(PRINT_OUT))
-	IF PRINT_TO
-		IF LOWER(RIGHT(PRINT_OUT, 4)) == ".tmp"
-			FERASE(PRINT_OUT)
-		ENDIF
-		IF RIGHT(PRINT_TEXT, 1) == CHR(26)
-			PRINT_TEXT = LEFT(PRINT_TEXT, LEN(PRINT_TEXT) - 1)
-		ENDIF
-		SET PRINTER ON
-		?? PRINT_TEXT
-		SET PRINTER OFF
-		SET PRINTER TO		&&	The printer closed: the printout is a job of its own
-	ELSE
-		HB_MEMOWRIT(PRINT_OUT, PRINT_TEXT)
+	IF LOWER(RIGHT(PRINT_OUT, 4)) == ".tmp"
+		FERASE(PRINT_OUT)
 	ENDIF
-	RETURN NIL
+	IF PRINT_TO .AND. PRINTER_JOB(IIF(RIGHT(PRINT_TEXT, 1) == CHR(26), ;
+		LEFT(PRINT_TEXT, LEN(PRINT_TEXT) - 1), PRINT_TEXT))
+		RETURN .T.
+	ENDIF
+	HB_MEMOWRIT(PRINTOUT_NAME(FORM_FILE), PRINT_TEXT)
+	RETURN .F.
 
 	*******************************************************
 
