@@ -49,12 +49,12 @@ inline constexpr const char* kReportsToPrinterOrFile =
     "\n\t\tWORK_BEGIN(LASTREC())\t&&\tFrom the first record, as far as Esc lets it go"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tREPORT FORM &{REPORT_FRM} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
-    "\n\t\t{PRINT_JOB} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {REPORT_FRM})"
+    "\n\t\t{PRINTED} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {REPORT_FRM})"
     "\n\t\tSET CONSOLE ON"
     "\n\t\tDO CASE"
-    "\n\t\tCASE {PRINT_JOB}"
+    "\n\t\tCASE {PRINTED}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The report went to the printer\""
-    "\n\t\tCASE PRINTER_THERE()"
+    "\n\t\tCASE {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"lpr failed: the report is in \" + PRINTOUT_NAME({REPORT_FRM})"
     "\n\t\tOTHERWISE"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the report is in \" + PRINTOUT_NAME({REPORT_FRM})"
@@ -90,12 +90,12 @@ inline constexpr const char* kLabelsToPrinterOrFile =
     "\n\t\tENDIF"
     "\n\t\tSET CONSOLE OFF"
     "\n\t\tLABEL FORM &{LABEL_LBL} TO FILE ({PRINT_FILE}) REST WHILE RECORD_DONE()"
-    "\n\t\t{PRINT_JOB} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {LABEL_LBL})"
+    "\n\t\t{PRINTED} = PRINTOUT_DONE({PRINT_FILE}, {PRINT_JOB}, {LABEL_LBL})"
     "\n\t\tSET CONSOLE ON"
     "\n\t\tDO CASE"
-    "\n\t\tCASE {PRINT_JOB}"
+    "\n\t\tCASE {PRINTED}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"The labels went to the printer\""
-    "\n\t\tCASE PRINTER_THERE()"
+    "\n\t\tCASE {PRINT_JOB}"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"lpr failed: the labels are in \" + PRINTOUT_NAME({LABEL_LBL})"
     "\n\t\tOTHERWISE"
     "\n\t\t\tDO PAUSE WITH WORK_STOPPED() + \"No printer: the labels are in \" + PRINTOUT_NAME({LABEL_LBL})"
@@ -169,8 +169,8 @@ struct Printing {
 };
 
 inline constexpr const char* kNoPrintingVariables[] = {nullptr};
-inline constexpr const char* kPrintingIntoFilesVariables[] = {"PRINT_FILE", "PRINT_JOB", "LBL_DATA",
-                                                              "LBL_LINE", "LBL_SAMPLE", nullptr};
+inline constexpr const char* kPrintingIntoFilesVariables[] = {
+    "PRINT_FILE", "PRINT_JOB", "PRINTED", "LBL_DATA", "LBL_LINE", "LBL_SAMPLE", nullptr};
 // Those of the functions they call (PRINTER_THERE to PRINTOUT_DONE), which
 // a dialect lists among its support routines, and their variables among
 // its own.
