@@ -134,14 +134,14 @@ TEST(CodePageNames, WhatCodepageChooses) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.name + "\"");
-    const std::optional<ChosenCodePage> chosen = find_code_page(c.name);
+    const std::optional<ChosenCodePage> chosen = find_code_page(kHarbourCodePages, c.name);
     if (!c.code_page) {
       EXPECT_FALSE(chosen.has_value());
       continue;
     }
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, c.code_page);
-    EXPECT_EQ(or_none(chosen->harbour_module), or_none(c.module));
+    EXPECT_EQ(or_none(chosen->module), or_none(c.module));
   }
 }
 
@@ -152,25 +152,25 @@ TEST(CodePageTables, AgreeWithEachOther) {
   for (const CodePage& cp : all_code_pages()) {
     SCOPED_TRACE(cp.name);
     EXPECT_TRUE(code_pages.insert(cp.name).second) << "named twice";
-    const std::optional<ChosenCodePage> chosen = find_code_page(cp.name);
+    const std::optional<ChosenCodePage> chosen = find_code_page(kHarbourCodePages, cp.name);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, cp.name);
     if (!cp.harbour_module) continue;
-    const HarbourModule* m = find_harbour_module(cp.harbour_module);
+    const CodePageModule* m = find_module(kHarbourCodePages, cp.harbour_module);
     ASSERT_NE(m, nullptr);
     EXPECT_STREQ(m->code_page, cp.name);
   }
 
   std::set<std::string> modules;
-  for (const HarbourModule& m : all_harbour_modules()) {
+  for (const CodePageModule& m : kHarbourCodePages.modules) {
     SCOPED_TRACE(m.id);
     EXPECT_TRUE(modules.insert(m.id).second) << "listed twice";
     EXPECT_EQ(code_pages.count(m.code_page), 1u);
     // No code page of the same name takes another module's place.
-    const std::optional<ChosenCodePage> chosen = find_code_page(m.id);
+    const std::optional<ChosenCodePage> chosen = find_code_page(kHarbourCodePages, m.id);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, m.code_page);
-    EXPECT_STREQ(chosen->harbour_module, m.id);
+    EXPECT_STREQ(chosen->module, m.id);
   }
 
   int previous = -1;
@@ -180,13 +180,13 @@ TEST(CodePageTables, AgreeWithEachOther) {
     previous = d.id;
     EXPECT_NE(d.id, 0);
     EXPECT_EQ(find_language_driver(d.id), &d);
-    const std::optional<ChosenCodePage> chosen = find_code_page(d.code_page);
+    const std::optional<ChosenCodePage> chosen = find_code_page(kHarbourCodePages, d.code_page);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, d.code_page);
     // Harbour has a module for the id where it has one for its code page.
-    EXPECT_EQ(d.harbour_module != nullptr, chosen->harbour_module != nullptr);
+    EXPECT_EQ(d.harbour_module != nullptr, chosen->module != nullptr);
     if (!d.harbour_module) continue;
-    const HarbourModule* m = find_harbour_module(d.harbour_module);
+    const CodePageModule* m = find_module(kHarbourCodePages, d.harbour_module);
     ASSERT_NE(m, nullptr);
     EXPECT_STREQ(m->code_page, d.code_page);
   }

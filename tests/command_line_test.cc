@@ -111,15 +111,24 @@ TEST(CommandLine, IndexCodePageAndProgramOnly) {
   EXPECT_EQ(got.operands, (std::vector<std::string>{"shop"}));
   EXPECT_EQ(got.index_field, "price");
   ASSERT_TRUE(got.target.code_page.has_value());
-  EXPECT_EQ(std::string(got.target.code_page->harbour_module), "ES850");
+  EXPECT_EQ(std::string(got.target.code_page->module), "ES850");
   EXPECT_TRUE(got.program_only);
   EXPECT_EQ(parse({"--ind=3", "a", "b"}).index_field, "3");
   EXPECT_FALSE(parse({"a"}).program_only);
   EXPECT_EQ(parse({"--codepage", "cp999"}).message,
             "talvenor: --codepage cp999: no such code page (cp437, cp850, cp852, cp866, cp1250, "
             "cp1251, cp1252, ... or a Harbour module such as PL852)");
-  EXPECT_EQ(parse({"--codepage", "cp863"}).message,
-            "talvenor: --codepage cp863: Harbour has no code page module for it");
+  // Checked against the engine that reads the code page, wherever --harbour
+  // stands, and against that engine for the dBASE program too.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--codepage", "cp863"}, {"--codepage", "cp863", "--harbour"},
+        {"--harbour", "--codepage", "cp863"}})
+    EXPECT_EQ(parse(args).message,
+              "talvenor: --codepage cp863: Harbour has no code page module for it");
+  const CommandLine module = parse({"--codepage=pl852", "shop", "--harbour"});
+  EXPECT_EQ(module.action, Action::Run);
+  EXPECT_STREQ(module.target.code_page->code_page, "cp852");
+  EXPECT_STREQ(module.target.code_page->module, "PL852");
 }
 
 // --shared shares the table; --netio reaches it through a NETIO server,

@@ -215,7 +215,7 @@ TEST(CompatibilityNotes, TheCodePageWhereTheHeaderNamesNoneHarbourHas) {
   TableHeader header;
   ProgramTarget target;
   target.dialect = &kHarbourDialect;
-  target.code_page = find_code_page("cp852");
+  target.code_page = find_code_page(kHarbourCodePages, "cp852");
   EXPECT_EQ(compatibility_notes(make_program_view(derive_names("ORDERS"), {}, header, kPlain, 1,
                                                   target)),
             Lines{});

@@ -18,7 +18,7 @@ ProgramView view_with(std::uint8_t language, const char* chosen = nullptr,
   header.language = language;
   ProgramTarget target;
   target.dialect = &dialect;
-  if (chosen) target.code_page = find_code_page(chosen);
+  if (chosen) target.code_page = find_code_page(kHarbourCodePages, chosen);
   return make_program_view(derive_names("SHOP"), "SHOP.DBF", header,
                            make_fields({{"NAME", 'C', 10, 0}}), 1, target);
 }
@@ -54,6 +54,14 @@ TEST(ProgramView, TheCodePageIsChosenOrStatedOrCp437) {
   }
   EXPECT_EQ(view_with(0x10).stated->language, std::string("German"));
   EXPECT_EQ(view_with(0x00).stated, nullptr);
+
+  // dBASE III Plus takes text as stored: the table's text is in whatever
+  // code page its header names, one Harbour has no module for included
+  // (cp932 is read two bytes to a character, and so not cut at a byte).
+  const ProgramView dbase = view_with(0x13, nullptr, kDbaseDialect);
+  EXPECT_EQ(std::string(dbase.code_page), "cp932");
+  EXPECT_FALSE(dbase.code_page_chosen);
+  EXPECT_EQ(std::string(view_with(0x00, "cp852", kDbaseDialect).code_page), "cp852");
 }
 
 // What the program does with each field's value, in each dialect: dBASE III

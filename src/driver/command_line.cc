@@ -101,6 +101,7 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
   optind = 0;  // a fresh scan each call (GNU: 0 also resets its inner state)
   bool help = false;
   bool version = false;
+  std::optional<std::string> code_page;
   for (;;) {
     int option_index = -1;
     int c = getopt_long(argc, argv, kShortOptions, kLongOptions, &option_index);
@@ -114,16 +115,7 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
     } else if (c == kHarbour) {
       result.target.dialect = dialect_asked_for("harbour");
     } else if (c == kCodePage) {
-      result.target.code_page = find_code_page(optarg);
-      if (!result.target.code_page || result.target.code_page->harbour_module == nullptr) {
-        result.action = CommandLine::Action::Misused;
-        result.message = std::string("talvenor: --codepage ") + optarg +
-                         (result.target.code_page ? ": Harbour has no code page module for it"
-                                                  : ": no such code page (cp437, cp850, cp852, "
-                                                    "cp866, cp1250, cp1251, cp1252, ... or a "
-                                                    "Harbour module such as PL852)");
-        return result;
-      }
+      code_page = optarg;
     } else if (c == kIndex) {
       result.index_field = optarg;
     } else if (c == kProgramOnly) {
@@ -162,6 +154,27 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
       } else {
         result.message = "talvenor: unknown option '" + long_option_as_written(argv) + "'";
       }
+      return result;
+    }
+  }
+  // The code page is looked up once the dialect is known, whatever the
+  // order of the options. A dialect whose engine takes text as stored
+  // checks the name against one that reads code pages, so that a name
+  // mistyped shows either way.
+  if (code_page) {
+    const Dialect* reader = result.target.dialect->code_pages != nullptr
+                                ? result.target.dialect
+                                : dialect_reading_code_pages();
+    const CodePageEngine& engine = *reader->code_pages;
+    result.target.code_page = find_code_page(engine, *code_page);
+    if (!result.target.code_page || result.target.code_page->module == nullptr) {
+      result.action = CommandLine::Action::Misused;
+      result.message = "talvenor: --codepage " + *code_page +
+                       (result.target.code_page
+                            ? std::string(": ") + engine.name + " has no code page module for it"
+                            : std::string(": no such code page (cp437, cp850, cp852, cp866, "
+                                          "cp1250, cp1251, cp1252, ... or a ") +
+                                  engine.name + " module such as PL852)");
       return result;
     }
   }

@@ -118,7 +118,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
 
   // The code page the program reads the text in, where the header does not
   // name one the engine has.
-  if (dialect.reads_code_pages && !view.code_page_chosen) {
+  if (dialect.code_pages != nullptr && !view.code_page_chosen) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", view.header.language);
     const std::string reads = ": " + program_file + " reads its text as " + view.code_page +
@@ -129,7 +129,7 @@ std::vector<std::string> compatibility_notes(const ProgramView& view) {
     else if (view.stated == nullptr)
       notes.push_back("talvenor: " + database_file + " names its code page by header byte 29 = " +
                       byte + ", which Talvenor does not know" + reads);
-    else if (view.stated->harbour_module == nullptr)
+    else if (module_of(*dialect.code_pages, *view.stated) == nullptr)
       notes.push_back("talvenor: " + database_file + " is in " + view.stated->code_page +
                       " (header byte 29 = " + byte + "), for which " + engine +
                       " has no code page" + reads);

@@ -71,7 +71,7 @@ constexpr CodePage kCodePages[] = {
 // itself), each with the character table it is built on. The modules with a
 // C or M after the code page sort as Clipper's ntx*.obj or mdx*.obj national
 // drivers did. UTF16LE is left out: a table holds no such text.
-constexpr HarbourModule kModules[] = {
+constexpr CodePageModule kHarbourModules[] = {
     {"BG866",  "cp866"},      {"BGISO",  "iso8859-5"},  {"BGMIK",  "bg-mik"},
     {"BGWIN",  "cp1251"},     {"BIG5",   "big5"},       {"CP950",  "cp950"},
     {"CS852",  "cp852"},      {"CS852C", "cp852"},      {"CSISO",  "iso8859-2"},
@@ -221,8 +221,15 @@ const LanguageDriver* find_language_driver(std::uint8_t id) {
   return nullptr;
 }
 
-const HarbourModule* find_harbour_module(std::string_view id) {
-  for (const HarbourModule& m : kModules)
+const CodePageEngine kHarbourCodePages = {
+    .name = "Harbour",
+    .module = &CodePage::harbour_module,
+    .language_module = &LanguageDriver::harbour_module,
+    .modules = {std::begin(kHarbourModules), std::end(kHarbourModules)},
+};
+
+const CodePageModule* find_module(const CodePageEngine& engine, std::string_view id) {
+  for (const CodePageModule& m : engine.modules)
     if (same_ignoring_case(id, m.id)) return &m;
   return nullptr;
 }
@@ -232,11 +239,11 @@ bool double_byte_code_page(std::string_view name) {
   return cp != nullptr && cp->double_byte;
 }
 
-std::optional<ChosenCodePage> find_code_page(std::string_view name) {
+std::optional<ChosenCodePage> find_code_page(const CodePageEngine& engine, std::string_view name) {
   const CodePage* cp =
       all_digits(name) ? code_page_named("cp" + std::string(name)) : code_page_named(name);
-  if (cp) return ChosenCodePage{cp->name, cp->harbour_module};
-  if (const HarbourModule* m = find_harbour_module(name))
+  if (cp) return ChosenCodePage{cp->name, module_of(engine, *cp)};
+  if (const CodePageModule* m = find_module(engine, name))
     return ChosenCodePage{m->code_page, m->id};
   return std::nullopt;
 }
@@ -244,7 +251,5 @@ std::optional<ChosenCodePage> find_code_page(std::string_view name) {
 Rows<LanguageDriver> all_language_drivers() { return {std::begin(kDrivers), std::end(kDrivers)}; }
 
 Rows<CodePage> all_code_pages() { return {std::begin(kCodePages), std::end(kCodePages)}; }
-
-Rows<HarbourModule> all_harbour_modules() { return {std::begin(kModules), std::end(kModules)}; }
 
 }  // namespace talvenor

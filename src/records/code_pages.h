@@ -6,21 +6,21 @@
 
 namespace talvenor {
 
-// A code page as the generated Harbour program names it. The names are
-// Harbour's own for its character tables ("cp850", "iso8859-2",
+// A code page, with a column for each engine that reads text in one. The
+// names are Harbour's own for its character tables ("cp850", "iso8859-2",
 // "kamenicky"), and "cpNNN" with the Windows number for the others.
 struct CodePage {
   const char* name;            // "cp850", as users and the notes name it
-  const char* harbour_module;  // the module a program selects for it when no language is named,
-                               // e.g. "ES850"; nullptr when Harbour has none
+  const char* harbour_module;  // the module a Harbour program selects for it when no language
+                               // is named, e.g. "ES850"; nullptr when Harbour has none
   bool double_byte = false;    // a character may take two bytes (the East Asian pages)
 };
 
-// One of Harbour's code-page modules: the program links it with
+// One of an engine's code-page modules. A Harbour program links it with
 // REQUEST HB_CODEPAGE_<id> and selects it with hb_cdpSelect( "<id>" ).
 // Modules of one code page differ in their upper and lower case letters and
 // in the order they sort in.
-struct HarbourModule {
+struct CodePageModule {
   const char* id;         // "DE850"
   const char* code_page;  // "cp850"
 };
@@ -40,24 +40,6 @@ struct LanguageDriver {
 // known program writes.
 const LanguageDriver* find_language_driver(std::uint8_t id);
 
-// What `--codepage NAME` chooses.
-struct ChosenCodePage {
-  const char* code_page;
-  const char* harbour_module;  // nullptr when Harbour has no module for the code page
-};
-
-// NAME, in any case, is a code page ("cp850", "iso8859-2"), the number of a
-// cpNNN code page ("850"), or a Harbour module ("pl852"): a code page gets
-// its own module. Nothing when NAME names none.
-std::optional<ChosenCodePage> find_code_page(std::string_view name);
-
-// A character of the code page `name` may take two bytes: text cut at a
-// byte count may split one.
-bool double_byte_code_page(std::string_view name);
-
-// The module `id`, in any case; nullptr when Harbour has none of that name.
-const HarbourModule* find_harbour_module(std::string_view id);
-
 // The rows of a table, for checks that go over all of them.
 template <typename Row>
 struct Rows {
@@ -67,8 +49,48 @@ struct Rows {
   const Row* end() const { return last; }
 };
 
+// An engine that reads and writes text in a code page its program selects:
+// its column of the code-page and language-driver tables, and its modules.
+// A dialect's row points at one, or at none when its engine takes text as
+// it is stored.
+struct CodePageEngine {
+  const char* name;                               // "Harbour", as messages name it
+  const char* CodePage::*module;                  // nullptr in the column: it has none
+  const char* LanguageDriver::*language_module;   // the same, for a language driver
+  Rows<CodePageModule> modules;
+};
+
+extern const CodePageEngine kHarbourCodePages;
+
+// The engine's module for the code page, or for the language the driver
+// names; nullptr where it has none.
+inline const char* module_of(const CodePageEngine& engine, const CodePage& code_page) {
+  return code_page.*engine.module;
+}
+inline const char* module_of(const CodePageEngine& engine, const LanguageDriver& driver) {
+  return driver.*engine.language_module;
+}
+
+// What `--codepage NAME` chooses.
+struct ChosenCodePage {
+  const char* code_page;
+  const char* module;  // nullptr when the engine has no module for the code page
+};
+
+// NAME, in any case, is a code page ("cp850", "iso8859-2"), the number of a
+// cpNNN code page ("850"), or one of the engine's modules ("pl852"): a code
+// page gets the engine's module for it. Nothing when NAME names none.
+std::optional<ChosenCodePage> find_code_page(const CodePageEngine& engine, std::string_view name);
+
+// A character of the code page `name` may take two bytes: text cut at a
+// byte count may split one.
+bool double_byte_code_page(std::string_view name);
+
+// The engine's module `id`, in any case; nullptr when it has none of that
+// name.
+const CodePageModule* find_module(const CodePageEngine& engine, std::string_view id);
+
 Rows<LanguageDriver> all_language_drivers();  // in order of id
 Rows<CodePage> all_code_pages();
-Rows<HarbourModule> all_harbour_modules();
 
 }  // namespace talvenor

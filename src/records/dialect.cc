@@ -452,7 +452,7 @@ constexpr Dialect kDbaseDialect = {
     .index_tag = "",
     .index_progress = "",
     .pack = "PACK",
-    .reads_code_pages = false,
+    .code_pages = nullptr,
     .reserved_prefixes = {nullptr},
     .reserves_underscore_prefix = false,
     .point_without_decimals = true,
@@ -673,7 +673,7 @@ constexpr Dialect kHarbourDialect = {
     " \"RE-INDEXING \" + STR(MIN(100, RECNO() * 100 / MAX(LASTREC(), 1)), 3) + \"%\")), .T.}"
     " EVERY MAX(1, INT(LASTREC() / 100))",
     .pack = "__DBPACK({|| PACK_DONE()}, PACK_BEGIN())\t&&\tPACK, showing how far it is",
-    .reads_code_pages = true,
+    .code_pages = &kHarbourCodePages,
     .reserved_prefixes = {"HB", "HS", "SX", "RDD", nullptr},
     .reserves_underscore_prefix = true,
     .point_without_decimals = false,
@@ -717,6 +717,12 @@ const Dialect* dialect_asked_for(std::string_view option) {
 const Dialect* dialect_with_netio() {
   for (const DialectChoice* c = kDialectChoices; c->option != nullptr; ++c)
     if (c->dialect->netio != nullptr) return c->dialect;
+  return nullptr;
+}
+
+const Dialect* dialect_reading_code_pages() {
+  for (const DialectChoice* c = kDialectChoices; c->option != nullptr; ++c)
+    if (c->dialect->code_pages != nullptr) return c->dialect;
   return nullptr;
 }
 

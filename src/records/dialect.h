@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/code_pages.h"
 #include "records/field_types.h"
 #include "records/memo_window.h"
 #include "records/print_procedures.h"
@@ -131,8 +132,9 @@ struct Dialect {
   // text.
   const char* pack;
   // The engine reads and writes text in a code page of its choosing, which
-  // the program selects ({CP} in the settings).
-  bool reads_code_pages;
+  // the program selects ({CP} in the settings): its code pages and modules.
+  // nullptr: it takes text as it is stored.
+  const CodePageEngine* code_pages;
   // Procedure prefixes that would meet the names of the engine's own
   // library; such a prefix gets a T in front. nullptr ends the list.
   const char* reserved_prefixes[5];
@@ -224,6 +226,8 @@ extern const DialectChoice kDialectChoices[];  // ends at {nullptr, nullptr}
 const Dialect* dialect_asked_for(std::string_view option);
 // The first dialect whose programs can reach a table on a NETIO server.
 const Dialect* dialect_with_netio();
+// The first dialect whose engine reads text in a code page it is given.
+const Dialect* dialect_reading_code_pages();
 
 inline const Dialect::Files& files_for(const Dialect& d, TableFormat format) {
   return d.files[static_cast<int>(format)];

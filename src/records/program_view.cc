@@ -172,14 +172,17 @@ ProgramView make_program_view(const DatabaseNames& names, const std::string& fou
   view.memo_field_count = count_memo_fields(dialect, view.fields);
   mark_fields_by_position(view);
 
+  // An engine that reads text in a code page has to have the one chosen or
+  // stated; one that takes text as stored is written for any.
   view.stated = find_language_driver(header.language);
-  if (target.code_page && target.code_page->harbour_module != nullptr) {
+  const CodePageEngine* engine = dialect.code_pages;
+  if (target.code_page && (engine == nullptr || target.code_page->module != nullptr)) {
     view.code_page = target.code_page->code_page;
-    view.code_page_module = target.code_page->harbour_module;
+    if (engine) view.code_page_module = target.code_page->module;
     view.code_page_chosen = true;
-  } else if (view.stated && view.stated->harbour_module != nullptr) {
+  } else if (view.stated && (engine == nullptr || module_of(*engine, *view.stated) != nullptr)) {
     view.code_page = view.stated->code_page;
-    view.code_page_module = view.stated->harbour_module;
+    if (engine) view.code_page_module = module_of(*engine, *view.stated);
   }
 
   view.sharing = target.shared || target.netio ? &kTableShared : &kTableAlone;
