@@ -161,10 +161,10 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
   // order of the options. A dialect whose engine takes text as stored
   // checks the name against one that reads code pages, so that a name
   // mistyped shows either way.
-  if (code_page) {
-    const Dialect* reader = result.target.dialect->code_pages != nullptr
-                                ? result.target.dialect
-                                : dialect_reading_code_pages();
+  const Dialect* reader = result.target.dialect->code_pages != nullptr
+                              ? result.target.dialect
+                              : dialect_reading_code_pages();
+  if (code_page && reader != nullptr) {
     const CodePageEngine& engine = *reader->code_pages;
     result.target.code_page = find_code_page(engine, *code_page);
     if (!result.target.code_page || result.target.code_page->module == nullptr) {
