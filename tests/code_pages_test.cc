@@ -82,7 +82,7 @@ TEST(LanguageDrivers, CodePageModuleAndLanguageOfEachId) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->id, c.id);
     EXPECT_STREQ(d->code_page, c.code_page);
-    EXPECT_EQ(or_none(d->harbour_module), or_none(c.module));
+    EXPECT_EQ(or_none(module_of(kHarbourCodePages, *d)), or_none(c.module));
     EXPECT_EQ(or_none(d->language), or_none(c.language));
   }
 }
@@ -155,8 +155,9 @@ TEST(CodePageTables, AgreeWithEachOther) {
     const std::optional<ChosenCodePage> chosen = find_code_page(kHarbourCodePages, cp.name);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, cp.name);
-    if (!cp.harbour_module) continue;
-    const CodePageModule* m = find_module(kHarbourCodePages, cp.harbour_module);
+    const char* module = module_of(kHarbourCodePages, cp);
+    if (!module) continue;
+    const CodePageModule* m = find_module(kHarbourCodePages, module);
     ASSERT_NE(m, nullptr);
     EXPECT_STREQ(m->code_page, cp.name);
   }
@@ -184,9 +185,10 @@ TEST(CodePageTables, AgreeWithEachOther) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_STREQ(chosen->code_page, d.code_page);
     // Harbour has a module for the id where it has one for its code page.
-    EXPECT_EQ(d.harbour_module != nullptr, chosen->module != nullptr);
-    if (!d.harbour_module) continue;
-    const CodePageModule* m = find_module(kHarbourCodePages, d.harbour_module);
+    const char* module = module_of(kHarbourCodePages, d);
+    EXPECT_EQ(module != nullptr, chosen->module != nullptr);
+    if (!module) continue;
+    const CodePageModule* m = find_module(kHarbourCodePages, module);
     ASSERT_NE(m, nullptr);
     EXPECT_STREQ(m->code_page, d.code_page);
   }

@@ -115,18 +115,31 @@ TEST(CommandLine, IndexCodePageAndProgramOnly) {
   EXPECT_TRUE(got.program_only);
   EXPECT_EQ(parse({"--ind=3", "a", "b"}).index_field, "3");
   EXPECT_FALSE(parse({"a"}).program_only);
-  EXPECT_EQ(parse({"--codepage", "cp999"}).message,
-            "talvenor: --codepage cp999: no such code page (cp437, cp850, cp852, cp866, cp1250, "
-            "cp1251, cp1252, ... or a Harbour module such as PL852)");
   // Checked against the engine that reads the code page, wherever --harbour
   // stands, and against that engine for the dBASE program too.
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--codepage", "cp863"}, {"--codepage", "cp863", "--harbour"},
-        {"--harbour", "--codepage", "cp863"}})
-    EXPECT_EQ(parse(args).message,
-              "talvenor: --codepage cp863: Harbour has no code page module for it");
-  const CommandLine module = parse({"--codepage=pl852", "shop", "--harbour"});
+  const std::string none =
+      ": no such code page (cp437, cp850, cp852, cp866, cp1250, cp1251, cp1252, ... or a Harbour "
+      "module such as PL852)";
+  const std::string no_module = ": Harbour has no code page module for it";
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } refused[] = {
+      {{"--codepage", "cp999"}, "talvenor: --codepage cp999" + none},
+      {{"--harbour", "--codepage", "cp999"}, "talvenor: --codepage cp999" + none},
+      {{"--codepage", "cp863"}, "talvenor: --codepage cp863" + no_module},
+      {{"--codepage", "cp863", "--harbour"}, "talvenor: --codepage cp863" + no_module},
+      {{"--harbour", "--codepage", "cp863"}, "talvenor: --codepage cp863" + no_module},
+      {{"--codepage", "cp850", "--codepage", "cp863"}, "talvenor: --codepage cp863" + no_module},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(parse(c.args).action, Action::Misused) << c.args[0];
+    EXPECT_EQ(parse(c.args).message, c.message);
+  }
+  // The last one counts; a module names its code page.
+  const CommandLine module = parse({"--codepage=cp999", "--codepage=pl852", "shop", "--harbour"});
   EXPECT_EQ(module.action, Action::Run);
+  ASSERT_TRUE(module.target.code_page.has_value());
   EXPECT_STREQ(module.target.code_page->code_page, "cp852");
   EXPECT_STREQ(module.target.code_page->module, "PL852");
 }

@@ -24,44 +24,47 @@ ProgramView view_with(std::uint8_t language, const char* chosen = nullptr,
 }
 
 // The code page the program reads the text in: the one chosen, else the one
-// header byte 29 names where Harbour has it, else cp437.
+// header byte 29 names where the engine has it, else cp437. dBASE III Plus
+// takes text as stored: its text is in whatever page the header names, one
+// Harbour has no module for included (cp932 is two bytes to a character, so
+// its report columns are not cut at a byte), and it selects no module.
 TEST(ProgramView, TheCodePageIsChosenOrStatedOrCp437) {
+  const Dialect& dbase = kDbaseDialect;
+  const Dialect& harbour = kHarbourDialect;
   const struct {
+    const Dialect& dialect;
     std::uint8_t language;
     const char* chosen;
     const char* code_page;
     const char* module;
     bool chosen_by_user;
   } cases[] = {
-      {0x00, nullptr, "cp437", "EN", false},
-      {0x01, nullptr, "cp437", "EN", false},
-      {0x02, nullptr, "cp850", "ES850", false},
-      {0x10, nullptr, "cp850", "DE850", false},
-      {0x26, nullptr, "cp866", "RU866", false},
-      {0xC8, nullptr, "cp1250", "PLWIN", false},
-      {0x1C, nullptr, "cp437", "EN", false},  // cp863: Harbour has no module
-      {0x7F, nullptr, "cp437", "EN", false},  // no such id
-      {0x10, "cp852", "cp852", "PL852", true},
-      {0x00, "hu852", "cp852", "HU852", true},
-      {0x65, "1251", "cp1251", "RU1251", true},
+      {harbour, 0x00, nullptr, "cp437", "EN", false},
+      {harbour, 0x01, nullptr, "cp437", "EN", false},
+      {harbour, 0x02, nullptr, "cp850", "ES850", false},
+      {harbour, 0x10, nullptr, "cp850", "DE850", false},
+      {harbour, 0x26, nullptr, "cp866", "RU866", false},
+      {harbour, 0xC8, nullptr, "cp1250", "PLWIN", false},
+      {harbour, 0x1C, nullptr, "cp437", "EN", false},  // cp863: Harbour has no module
+      {harbour, 0x7F, nullptr, "cp437", "EN", false},  // no such id
+      {harbour, 0x10, "cp852", "cp852", "PL852", true},
+      {harbour, 0x00, "hu852", "cp852", "HU852", true},
+      {harbour, 0x65, "1251", "cp1251", "RU1251", true},
+      {dbase, 0x13, nullptr, "cp932", "EN", false},
+      {dbase, 0x1C, nullptr, "cp863", "EN", false},
+      {dbase, 0x00, nullptr, "cp437", "EN", false},
+      {dbase, 0x00, "cp852", "cp852", "EN", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.language) + " " + (c.chosen ? c.chosen : "-"));
-    const ProgramView v = view_with(c.language, c.chosen);
+    SCOPED_TRACE(std::string(c.dialect.engine) + " " + std::to_string(c.language) + " " +
+                 (c.chosen ? c.chosen : "-"));
+    const ProgramView v = view_with(c.language, c.chosen, c.dialect);
     EXPECT_EQ(std::string(v.code_page), c.code_page);
     EXPECT_EQ(std::string(v.code_page_module), c.module);
     EXPECT_EQ(v.code_page_chosen, c.chosen_by_user);
   }
   EXPECT_EQ(view_with(0x10).stated->language, std::string("German"));
   EXPECT_EQ(view_with(0x00).stated, nullptr);
-
-  // dBASE III Plus takes text as stored: the table's text is in whatever
-  // code page its header names, one Harbour has no module for included
-  // (cp932 is read two bytes to a character, and so not cut at a byte).
-  const ProgramView dbase = view_with(0x13, nullptr, kDbaseDialect);
-  EXPECT_EQ(std::string(dbase.code_page), "cp932");
-  EXPECT_FALSE(dbase.code_page_chosen);
-  EXPECT_EQ(std::string(view_with(0x00, "cp852", kDbaseDialect).code_page), "cp852");
 }
 
 // What the program does with each field's value, in each dialect: dBASE III

@@ -158,23 +158,31 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
     }
   }
   // The code page is looked up once the dialect is known, whatever the
-  // order of the options. A dialect whose engine takes text as stored
-  // checks the name against one that reads code pages, so that a name
-  // mistyped shows either way.
-  const Dialect* reader = result.target.dialect->code_pages != nullptr
-                              ? result.target.dialect
-                              : dialect_reading_code_pages();
-  if (code_page && reader != nullptr) {
+  // order of the options; as with --index, the last one given counts. A
+  // dialect whose engine takes text as stored checks the name against one
+  // that reads code pages, so that a name mistyped shows either way (and a
+  // page that engine lacks is refused here, though the same page named by
+  // the table's header is taken as stated).
+  if (code_page) {
+    const Dialect* reader = result.target.dialect->code_pages != nullptr
+                                ? result.target.dialect
+                                : dialect_reading_code_pages();
+    const std::string said = "talvenor: --codepage " + *code_page;
+    if (reader == nullptr) {
+      result.action = CommandLine::Action::Misused;
+      result.message = said + ": no program written here reads its text in a code page";
+      return result;
+    }
     const CodePageEngine& engine = *reader->code_pages;
     result.target.code_page = find_code_page(engine, *code_page);
     if (!result.target.code_page || result.target.code_page->module == nullptr) {
       result.action = CommandLine::Action::Misused;
-      result.message = "talvenor: --codepage " + *code_page +
-                       (result.target.code_page
-                            ? std::string(": ") + engine.name + " has no code page module for it"
-                            : std::string(": no such code page (cp437, cp850, cp852, cp866, "
-                                          "cp1250, cp1251, cp1252, ... or a ") +
-                                  engine.name + " module such as PL852)");
+      result.message = said + (result.target.code_page
+                                   ? std::string(": ") + engine.name +
+                                         " has no code page module for it"
+                                   : std::string(": no such code page (cp437, cp850, cp852, "
+                                                 "cp866, cp1250, cp1251, cp1252, ... or a ") +
+                                         engine.name + " module such as PL852)");
       return result;
     }
   }

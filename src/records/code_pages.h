@@ -55,8 +55,9 @@ struct Rows {
 // it is stored.
 struct CodePageEngine {
   const char* name;                               // "Harbour", as messages name it
-  const char* CodePage::*module;                  // nullptr in the column: it has none
-  const char* LanguageDriver::*language_module;   // the same, for a language driver
+  const char* CodePage::*module;                 // its column of the code pages; nullptr
+                                                 // there: it has no module for the page
+  const char* LanguageDriver::*language_module;  // its column of the language drivers
   Rows<CodePageModule> modules;
 };
 

@@ -71,8 +71,9 @@ struct ProgramView {
   // The code page of the table's text, as the program reads and writes it:
   // the one the user chose, else the one header byte 29 names where the
   // engine has it (any, for an engine that takes text as stored), else
-  // cp437; and the engine's module for it. `stated` is what byte 29 names
-  // (nullptr: nothing known).
+  // cp437; and the engine's module for it (EN, unused, where the engine
+  // takes text as stored). `stated` is what byte 29 names (nullptr: nothing
+  // known).
   const char* code_page = "cp437";
   const char* code_page_module = "EN";
   bool code_page_chosen = false;
