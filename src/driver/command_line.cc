@@ -168,11 +168,6 @@ CommandLine parse_command_line(int argc, char* const argv[]) {
                                 ? result.target.dialect
                                 : dialect_reading_code_pages();
     const std::string said = "talvenor: --codepage " + *code_page;
-    if (reader == nullptr) {
-      result.action = CommandLine::Action::Misused;
-      result.message = said + ": no program written here reads its text in a code page";
-      return result;
-    }
     const CodePageEngine& engine = *reader->code_pages;
     result.target.code_page = find_code_page(engine, *code_page);
     if (!result.target.code_page || result.target.code_page->module == nullptr) {

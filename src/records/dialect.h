@@ -224,9 +224,10 @@ extern const DialectChoice kDialectChoices[];  // ends at {nullptr, nullptr}
 
 // The dialect that `--OPTION` asks for; nullptr for none.
 const Dialect* dialect_asked_for(std::string_view option);
-// The first dialect whose programs can reach a table on a NETIO server.
+// The first dialect whose programs can reach a table on a NETIO server, and
+// the first whose engine reads text in a code page it is given: never
+// nullptr, the table has each.
 const Dialect* dialect_with_netio();
-// The first dialect whose engine reads text in a code page it is given.
 const Dialect* dialect_reading_code_pages();
 
 inline const Dialect::Files& files_for(const Dialect& d, TableFormat format) {
